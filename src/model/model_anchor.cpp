@@ -1,0 +1,1 @@
+// Keeps the library buildable while it has no sources of its own; delete once it has.

@@ -1,0 +1,76 @@
+#pragma once
+// The strategy grid shared by action tables, index sets and the cell statistics: 27 hand rows
+// by 10 dealer columns, the action codes, the card ranks and the answer key `correctAction`.
+// The reference table and the deciding index cell live in RunState (game_state.h).
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+struct GameState;
+struct RunState;
+struct IndexCell;
+
+constexpr int kRowCount = 27;
+constexpr int kColumnCount = 10;
+constexpr int kCellCount = kRowCount * kColumnCount; // 270
+
+// Sections of the grid (`play_table`).
+constexpr int kSectionHard = 0;
+constexpr int kSectionSoft = 1;
+constexpr int kSectionPairs = 2;
+int sectionFirstRow(int section); // 0, 9, 17
+int sectionRowCount(int section); // 9, 8, 10
+int sectionOfRow(int row);
+
+constexpr int cellIndex(int row, int column) { return row * kColumnCount + column; }
+
+// Action codes, one byte in every grid. kNoDeviation is never stored: it is indexPlay's answer
+// when a cell yields no deviation.
+enum ActionCode : uint8_t {
+    kStand = 0,
+    kHit = 1,
+    kSplit = 2,
+    kDouble = 3,
+    kSurrender = 4,
+    kNoDeviation = 5,
+};
+constexpr int kActionCount = 5;
+
+const char* rowLabel(int row);       // "8".."16", "A2".."A9", "AA", "22".."99", "TT"
+const char* columnLabel(int column); // "2".."9", "T", "A"
+char actionLetter(int code);         // 'S','H','P','D','U'; '?' for other codes
+const char* actionName(int code);    // "Stand", "Hit", "Split", "Double down", "Surrender"
+const char* actionShortName(int code); // as actionName, but "Double" for code 3 (index dialogs)
+int actionFromLetter(char letter);   // the code, or -1; case-insensitive
+
+// Card ranks 0..12: "2".."9", "10", "J", "Q", "K", "A".
+constexpr int kRankCount = 13;
+const char* rankLabel(int rank);
+int rankPoints(int rank); // 2..10, 11 for the ace
+int rankColumn(int rank); // grid column, also the index into a count system's values
+
+using ActionGrid = std::array<uint8_t, kCellCount>;
+
+// The built-in content of the reference table ("Multi1: D8, noDAS, h17, DblAny").
+const ActionGrid& referenceTableStart();
+constexpr std::string_view kReferenceTableName = "Multi1: D8, noDAS, h17, DblAny";
+
+// Copies the surrender block (rows 15, 16) and the double-after-split block (rows AA..TT)
+// into the reference table.
+void adjustReferenceTable(RunState& rs, bool surrender, bool doubleAfterSplit);
+// adjustReferenceTable, then the reference grid over the current action table (name kept).
+void resetCurrentActionTable(GameState& gs, RunState& rs, bool surrender, bool doubleAfterSplit);
+
+// The answer key of every drill. The count is rs.quizCount (half-points).
+int correctAction(const GameState& gs, RunState& rs, int row, int column, bool withIndex);
+
+// Which index-set cell decided an answer: set index and cell index, or none (set -1).
+struct DecidingCell {
+    int set = -1;
+    int cell = -1;
+    bool valid() const { return set >= 0; }
+};
+// Clears the deciding cell, asks correctAction with index plays and reports what decided.
+int correctActionEx(const GameState& gs, RunState& rs, int row, int column, DecidingCell& deciding,
+                    bool& byIndex);
