@@ -1,0 +1,3 @@
+#include "storage/dialogs/companion.h"
+
+void switchToCompanion(QWidget*) {}

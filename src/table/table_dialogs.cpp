@@ -1,0 +1,4 @@
+#include "table/table_dialogs.h"
+
+void showPreferences(QWidget*) {}
+void showAbout(QWidget*) {}
