@@ -22,7 +22,7 @@ enum CountType : int16_t {
 constexpr int kCountTypeCount = 5;
 const char* countTypeLabel(int type); // "Run count", "True count", ...
 
-int deckOptionDecks(int option);        // 1, 2, 4, 6, 8
+int deckOptionDecks(int option);         // 1, 2, 4, 6, 8
 const char* deckOptionLabel(int option); // "1", "2", "4", "6", "8"
 
 // Colour-restricted card values: flag in the top two bits, a signed 6-bit value below.

@@ -27,8 +27,8 @@ class CellStats {
 public:
     void create(int n);
     void reset(bool setTested);
-    void addCorrect(int cell);   // stops at 32767, never wraps
-    void addIncorrect(int cell); // stops at 32767, never wraps
+    void addCorrect(int cell);     // stops at 32767, never wraps
+    void addIncorrect(int cell);   // stops at 32767, never wraps
     int correct(int cell) const;   // -1 for a cell outside the container
     int incorrect(int cell) const; // -1 for a cell outside the container
     int totalCorrect() const;      // over tested cells only

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct GameState;
@@ -23,7 +24,9 @@ int sectionFirstRow(int section); // 0, 9, 17
 int sectionRowCount(int section); // 9, 8, 10
 int sectionOfRow(int row);
 
-constexpr int cellIndex(int row, int column) { return row * kColumnCount + column; }
+constexpr int cellIndex(int row, int column) {
+    return row * kColumnCount + column;
+}
 
 // Action codes, one byte in every grid. kNoDeviation is never stored: it is indexPlay's answer
 // when a cell yields no deviation.
@@ -37,12 +40,14 @@ enum ActionCode : uint8_t {
 };
 constexpr int kActionCount = 5;
 
-const char* rowLabel(int row);       // "8".."16", "A2".."A9", "AA", "22".."99", "TT"
-const char* columnLabel(int column); // "2".."9", "T", "A"
-char actionLetter(int code);         // 'S','H','P','D','U'; '?' for other codes
-const char* actionName(int code);    // "Stand", "Hit", "Split", "Double down", "Surrender"
-const char* actionShortName(int code); // as actionName, but "Double" for code 3 (index dialogs)
-int actionFromLetter(char letter);   // the code, or -1; case-insensitive
+const char* rowLabel(int row);            // "8".."16", "A2".."A9", "AA", "22".."99", "TT"
+const char* columnLabel(int column);      // "2".."9", "T", "A"
+char actionLetter(int code);              // 'S','H','P','D','U'; '?' for other codes
+const char* actionName(int code);         // "Stand", "Hit", "Split", "Double down", "Surrender"
+const char* actionShortName(int code);    // as actionName, but "Double" for code 3 (index dialogs)
+int actionFromLetter(char letter);        // the code, or -1; case-insensitive
+int rowFromLabel(std::string_view label); // the row of "8".."TT", or -1
+int columnFromLabel(std::string_view label); // the column of "2".."A" ("10" too), or -1
 
 // Card ranks 0..12: "2".."9", "10", "J", "Q", "K", "A".
 constexpr int kRankCount = 13;
@@ -51,6 +56,12 @@ int rankPoints(int rank); // 2..10, 11 for the ace
 int rankColumn(int rank); // grid column, also the index into a count system's values
 
 using ActionGrid = std::array<uint8_t, kCellCount>;
+
+// One grid row as its ten action letters (dealer 2 to A); '?' for a code that is no action.
+std::string actionRowLetters(const ActionGrid& grid, int row);
+// Writes ten action letters into one row; false (grid unchanged) unless the text is exactly
+// ten valid letters and the row exists.
+bool parseActionRow(std::string_view letters, ActionGrid& grid, int row);
 
 // The built-in content of the reference table ("Multi1: D8, noDAS, h17, DblAny").
 const ActionGrid& referenceTableStart();
