@@ -10,11 +10,22 @@
 namespace model_detail {
 
 // Sorts records by name, case-insensitively. Stable, so records of equal names keep their
-// order and a sort of an already sorted collection moves nothing.
+// order and a sort of an already sorted collection moves nothing. The records are large
+// (up to 582 bytes), so the sort orders positions and moves each record once.
 template <class Record> void sortByName(std::vector<Record>& records) {
-    std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
-        return compareNames(a.name, b.name) < 0;
+    std::vector<int> order(records.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<int>(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&records](int a, int b) {
+        return compareNames(records[a].name, records[b].name) < 0;
     });
+    std::vector<Record> sorted;
+    sorted.reserve(records.size());
+    for (int i : order) {
+        sorted.push_back(std::move(records[i]));
+    }
+    records = std::move(sorted);
 }
 
 // Position of the first record whose mark field has `bit`, clearing that bit; -1 if none.
