@@ -1,0 +1,72 @@
+#pragma once
+// The coloured grid of the strategy table page: a heading row with the dealer cards, the hand
+// labels down the side and one coloured cell per hand and dealer card, the highlighted cell
+// inverted. The widget only paints a GridPicture and reports taps; what the cells show comes
+// from StrategyTable (pictureOf).
+
+#include "model/strategy_grid.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QPainter;
+class StrategyTable;
+
+// One painted state of the grid.
+struct GridPicture {
+    static constexpr int kRows = 10;
+    struct Cell {
+        QString text;
+        QColor fill = Qt::white;
+    };
+    int rows = 0; // rows of the shown section; rows past it stay white and empty
+    std::array<QString, kRows> labels;
+    std::array<std::array<Cell, kColumnCount>, kRows> cells;
+    int highlightRow = 0;
+    int highlightColumn = 0;
+};
+
+GridPicture pictureOf(const StrategyTable& table);
+
+// Geometry of a grid painted into `area`: one heading row and ten list rows; the label column
+// is 25 units wide and each dealer column 21, as on the handheld, scaled to the area.
+struct GridGeometry {
+    explicit GridGeometry(QRect area) : m_area(area) {}
+    QRect headingCell(int column) const; // column -1 is the label column's empty heading
+    QRect cell(int row, int column) const;
+    // The list row and dealer column (-1 for the label column) under `point`; false outside
+    // the list rows.
+    bool hit(QPoint point, int& row, int& column) const;
+
+private:
+    int left(int column) const;
+    int top(int row) const; // row -1 is the heading
+    QRect m_area;
+};
+
+void paintStrategyGrid(QPainter& painter, QRect area, const GridPicture& picture);
+
+class StrategyGridView : public QWidget {
+    Q_OBJECT
+public:
+    explicit StrategyGridView(QWidget* parent = nullptr);
+    void setPicture(GridPicture picture);
+    const GridPicture& picture() const { return m_picture; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // A press on list row `row`, dealer column `column` (-1 for the label column).
+    void cellTapped(int row, int column);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    GridPicture m_picture;
+};
