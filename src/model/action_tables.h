@@ -27,7 +27,9 @@ void copyName(char* field, int size, std::string_view text);
 // Case-insensitive comparison of NUL-terminated names (ASCII letters as lower case).
 int compareNames(const char* a, const char* b);
 
-// All of these work on the record given, indices are positions in gs.action_tables.
+// All of these work on the record given, indices are positions in gs.action_tables. An index
+// outside the collection changes nothing (new and delete answer curr_action_table, rename and
+// reset answer the index given); delete never removes the only table.
 int newActionTable(GameState& gs, int copyFrom);
 int deleteActionTable(GameState& gs, int i);
 int renameActionTable(GameState& gs, int i, std::string_view name);

@@ -22,7 +22,7 @@ enum CountType : int16_t {
 constexpr int kCountTypeCount = 5;
 const char* countTypeLabel(int type); // "Run count", "True count", ...
 
-int deckOptionDecks(int option);         // 1, 2, 4, 6, 8
+int deckOptionDecks(int option);         // 1, 2, 4, 6, 8; 0 for another option
 const char* deckOptionLabel(int option); // "1", "2", "4", "6", "8"
 
 // Colour-restricted card values: flag in the top two bits, a signed 6-bit value below.
@@ -48,9 +48,14 @@ struct CountSystem {
 constexpr int kBuiltinCountSystemCount = 5;
 const CountSystem& builtinCountSystem(int b); // with its built-in notes
 
+// The units of the highest used ramp row whose count is at or below num / den; 1 when none is,
+// and for an option outside 0..4 or den <= 0.
 int betUnits(const CountSystem& system, int option, int num, int den);
 int cardCountValue(uint8_t valueByte, int suit);
 
+// newCountSystem answers the new, last position (the caller sorts); deleteCountSystem answers
+// i, or i - 1 when the last went, and never removes the only system. Neither changes
+// curr_system, nor does sortCountSystems.
 int newCountSystem(GameState& gs, int copyFrom);
 int deleteCountSystem(GameState& gs, int i);
 int sortCountSystems(GameState& gs, int keep);

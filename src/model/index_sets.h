@@ -41,8 +41,12 @@ struct IndexSet {
 constexpr int kBuiltinIndexSetCount = 5;
 const IndexSet& builtinIndexSet(int b);
 
+// The action to play, or kNoDeviation; an action code above 4 in the cell is no play either.
 int indexPlay(const IndexCell& cell, int count);
 
+// As for action tables: an index outside the collection changes nothing (new and delete answer
+// curr_idxset, rename and reset the index given), and delete never removes the only set.
+// Every operation that moves sets keeps second_idxset on its set (-1 once it is gone).
 int newIndexSet(GameState& gs, int copyFrom);
 int deleteIndexSet(GameState& gs, int i);
 int renameIndexSet(GameState& gs, int i, std::string_view name);

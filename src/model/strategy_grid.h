@@ -54,6 +54,7 @@ constexpr int kRankCount = 13;
 const char* rankLabel(int rank);
 int rankPoints(int rank); // 2..10, 11 for the ace
 int rankColumn(int rank); // grid column, also the index into a count system's values
+// Labels answer "" and points 0 and the column -1 for a rank outside 0..12.
 
 using ActionGrid = std::array<uint8_t, kCellCount>;
 
@@ -74,6 +75,8 @@ void adjustReferenceTable(RunState& rs, bool surrender, bool doubleAfterSplit);
 void resetCurrentActionTable(GameState& gs, RunState& rs, bool surrender, bool doubleAfterSplit);
 
 // The answer key of every drill. The count is rs.quizCount (half-points).
+// A set index outside its collection is skipped, a table index outside it answers from the
+// reference table, and a cell outside the grid answers kStand.
 int correctAction(const GameState& gs, RunState& rs, int row, int column, bool withIndex);
 
 // Which index-set cell decided an answer: set index and cell index, or none (set -1).
