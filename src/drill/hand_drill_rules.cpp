@@ -1,0 +1,317 @@
+#include "drill/hand_drill_rules.h"
+
+#include "model/count_math.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Card ranks by name, to keep the table of combinations readable.
+constexpr int r2 = 0, r3 = 1, r4 = 2, r5 = 3, r6 = 4, r7 = 5, r8 = 6, r9 = 7, r10 = 8, rJ = 9,
+              rQ = 10, rK = 11, rA = 12;
+
+constexpr CardPair kHard8[] = {{r3, r5}};
+constexpr CardPair kHard9[] = {{r2, r7}, {r3, r6}, {r4, r5}};
+constexpr CardPair kHard10[] = {{r2, r8}, {r3, r7}, {r4, r6}};
+constexpr CardPair kHard11[] = {{r2, r9}, {r3, r8}, {r4, r7}, {r5, r6}};
+constexpr CardPair kHard12[] = {{r2, r10}, {r2, rJ}, {r2, rQ}, {r2, rK},
+                                {r3, r9},  {r4, r8}, {r5, r7}};
+constexpr CardPair kHard13[] = {{r3, r10}, {r3, rJ}, {r3, rQ}, {r3, rK},
+                                {r4, r9},  {r5, r8}, {r6, r7}};
+constexpr CardPair kHard14[] = {{r4, r10}, {r4, rJ}, {r4, rQ}, {r4, rK}, {r5, r9}, {r6, r8}};
+constexpr CardPair kHard15[] = {{r5, r10}, {r5, rJ}, {r5, rQ}, {r5, rK}, {r6, r9}, {r7, r8}};
+constexpr CardPair kHard16[] = {{r6, r10}, {r6, rJ}, {r6, rQ}, {r6, rK}, {r7, r9}};
+constexpr CardPair kSoft[8][1] = {{{rA, r2}}, {{rA, r3}}, {{rA, r4}}, {{rA, r5}},
+                                  {{rA, r6}}, {{rA, r7}}, {{rA, r8}}, {{rA, r9}}};
+constexpr CardPair kAces[] = {{rA, rA}};
+constexpr CardPair kPairs[8][1] = {{{r2, r2}}, {{r3, r3}}, {{r4, r4}}, {{r5, r5}},
+                                   {{r6, r6}}, {{r7, r7}}, {{r8, r8}}, {{r9, r9}}};
+constexpr CardPair kTens[] = {{r10, r10}, {rJ, rJ}, {rQ, rQ}, {rK, rK}};
+
+constexpr int kFirstSoftRow = 9;
+constexpr int kAcesRow = 17;
+constexpr int kFirstPairRow = 18;
+constexpr int kTensRow = 26;
+constexpr int kTenColumn = 8;
+constexpr int kAceColumn = 9;
+
+// Half-point counts are shown and stored in signed bytes elsewhere; the drill keeps its ranges
+// inside them.
+constexpr int kCountLow = -128;
+constexpr int kCountHigh = 127;
+// The count window around an index value, and the widening of the index range.
+constexpr int kIndexSpread = 5;
+
+const IndexSet* currentIndexSet(const GameState& gs) {
+    if (gs.curr_idxset < 0 || gs.curr_idxset >= gs.idxset_count()) {
+        return nullptr;
+    }
+    return &gs.idxsets[gs.curr_idxset];
+}
+
+bool questionDealt(const RunState& rs) {
+    return rs.quizRow >= 0 && rs.quizRow < kRowCount && rs.quizColumn >= 0 &&
+           rs.quizColumn < kColumnCount;
+}
+
+} // namespace
+
+std::span<const CardPair> rowCombinations(int row) {
+    switch (row) {
+    case 0:
+        return kHard8;
+    case 1:
+        return kHard9;
+    case 2:
+        return kHard10;
+    case 3:
+        return kHard11;
+    case 4:
+        return kHard12;
+    case 5:
+        return kHard13;
+    case 6:
+        return kHard14;
+    case 7:
+        return kHard15;
+    case 8:
+        return kHard16;
+    case kAcesRow:
+        return kAces;
+    case kTensRow:
+        return kTens;
+    default:
+        break;
+    }
+    if (row >= kFirstSoftRow && row < kAcesRow) {
+        return kSoft[row - kFirstSoftRow];
+    }
+    if (row >= kFirstPairRow && row < kTensRow) {
+        return kPairs[row - kFirstPairRow];
+    }
+    return {};
+}
+
+CellPick pickWeightedCell(CellStats& stats, const RandDraw& draw) {
+    const int cells = std::min(stats.count(), kCellCount);
+    // Counters are 16-bit, so 6 x (incorrect - correct) and the sum over 270 cells stay far
+    // inside 32 bits whatever a file put into them.
+    int smallest = std::numeric_limits<int>::max();
+    bool any = false;
+    for (int i = 0; i < cells; ++i) {
+        CellRecord& c = stats.cells[i];
+        if (!c.tested) {
+            continue;
+        }
+        const int d = c.incorrect - c.correct;
+        c.weight = d > 0 ? 6 * d : 2 * d;
+        smallest = std::min<int>(smallest, c.weight);
+        any = true;
+    }
+    if (!any) {
+        return {0, false};
+    }
+    const int shift = 1 - smallest;
+    int total = 0;
+    for (int i = 0; i < cells; ++i) {
+        CellRecord& c = stats.cells[i];
+        if (c.tested) {
+            c.weight += shift;
+            total += c.weight;
+        }
+    }
+    const int r = draw(1, total);
+    int sum = 0;
+    int last = 0;
+    for (int i = 0; i < cells; ++i) {
+        const CellRecord& c = stats.cells[i];
+        if (!c.tested) {
+            continue;
+        }
+        sum += c.weight;
+        last = i;
+        if (sum >= r) {
+            return {i, true};
+        }
+    }
+    // Only a draw outside 1..total gets here; the last tested cell is the sound answer.
+    return {last, true};
+}
+
+const CountSystem* drillCountSystem(const GameState& gs) {
+    if (!gs.use_system || gs.curr_system < 0 || gs.curr_system >= gs.system_count()) {
+        return nullptr;
+    }
+    return &gs.systems[gs.curr_system];
+}
+
+int drillDeckOption(const GameState& gs) {
+    return std::clamp<int>(gs.num_decks, 0, kDeckOptionCount - 1);
+}
+
+void chooseQuizCount(const GameState& gs, RunState& rs, const RandDraw& draw) {
+    const CountSystem* system = drillCountSystem(gs);
+    if (rs.quizColumn == kAceColumn && system) {
+        const int v = system->insurance[drillDeckOption(gs)];
+        const int h = std::abs(v) / 2;
+        rs.quizCount = draw(v - h - 1, v + h + 1);
+    } else if (gs.use_idxset) {
+        int low = rs.indexRangeMin;
+        int high = rs.indexRangeMax;
+        const IndexSet* set = currentIndexSet(gs);
+        if (set && questionDealt(rs)) {
+            const IndexCell& cell = set->cells[cellIndex(rs.quizRow, rs.quizColumn)];
+            // Four times in five the count lands near the index, so the index play is tested.
+            if (cell.inUse() && draw(0, 4) != 0) {
+                low = cell.value - kIndexSpread;
+                high = cell.value + kIndexSpread;
+            }
+        }
+        low = std::max(low, kCountLow);
+        high = std::min(high, kCountHigh);
+        rs.quizCount = draw(low, high);
+    }
+    if (!gs.test_frac_counts) {
+        rs.quizCount &= ~1; // two's complement: -3 (-1.5) becomes -4 (-2)
+    }
+}
+
+void indexCountRange(const GameState& gs, RunState& rs) {
+    if (!gs.use_idxset) {
+        return;
+    }
+    const IndexSet* set = currentIndexSet(gs);
+    int smallest = kCountHigh + 1;
+    int largest = kCountLow - 1;
+    if (set) {
+        for (const IndexCell& cell : set->cells) {
+            if (cell.inUse()) {
+                smallest = std::min<int>(smallest, cell.value);
+                largest = std::max<int>(largest, cell.value);
+            }
+        }
+    }
+    if (smallest > largest) {
+        rs.indexRangeMin = kCountLow;
+        rs.indexRangeMax = kCountHigh;
+        return;
+    }
+    // Widened only where the widened end still fits a signed byte.
+    rs.indexRangeMin = smallest >= -122 ? smallest - kIndexSpread : smallest;
+    rs.indexRangeMax = largest < 122 ? largest + kIndexSpread : largest;
+}
+
+int dealerRankOfColumn(int column, int tenDraw) {
+    if (column == kTenColumn) {
+        return std::clamp(r10 + tenDraw - 1, r10, rK);
+    }
+    if (column == kAceColumn) {
+        return rA;
+    }
+    return std::clamp(column, r2, r9);
+}
+
+bool dealNextHand(GameState& gs, RunState& rs, const RandDraw& draw) {
+    const CellPick pick = pickWeightedCell(gs.cell_stats, draw);
+    rs.quizRow = pick.cell / kColumnCount;
+    rs.quizColumn = pick.cell % kColumnCount;
+
+    const std::span<const CardPair> combos = rowCombinations(rs.quizRow);
+    const int n = static_cast<int>(combos.size());
+    const int c = std::clamp(draw(0, n - 1), 0, n - 1);
+    const int ten = rs.quizColumn == kTenColumn ? draw(1, 4) : 0;
+    rs.quizDealerCard = dealerRankOfColumn(rs.quizColumn, ten);
+    rs.quizCardA = combos[c].first;
+    rs.quizCardB = combos[c].second;
+    if (draw(0, 1) == 0) {
+        std::swap(rs.quizCardA, rs.quizCardB);
+    }
+    chooseQuizCount(gs, rs, draw);
+    return pick.anyTested;
+}
+
+AnswerResult gradeAnswer(GameState& gs, RunState& rs, int action, bool insured) {
+    AnswerResult result;
+    if (!questionDealt(rs)) {
+        return result;
+    }
+    result.graded = true;
+    if (const CountSystem* system = drillCountSystem(gs); system && rs.quizColumn == kAceColumn) {
+        result.insuranceAsked = true;
+        result.insuranceValue = system->insurance[drillDeckOption(gs)];
+        result.insuranceRight = insured == (rs.quizCount >= result.insuranceValue);
+    }
+    const int cell = cellIndex(rs.quizRow, rs.quizColumn);
+    result.correctAction = correctAction(gs, rs, rs.quizRow, rs.quizColumn, true);
+    result.playRight = action == result.correctAction;
+    if (result.playRight) {
+        ++rs.sessionCorrect;
+        gs.cell_stats.addCorrect(cell);
+    } else {
+        ++rs.sessionIncorrect;
+        gs.cell_stats.addIncorrect(cell);
+    }
+    return result;
+}
+
+std::string insuranceMessage(const GameState& gs, const RunState& rs, int insuranceValue) {
+    const CountSystem* system = drillCountSystem(gs);
+    std::string text = "You chose the wrong insurance option (use the 'Insure?' checkbox to "
+                       "accept insurance).\n\nSystem: ";
+    text += system ? std::string(system->name) : std::string();
+    text += "\n# Decks: " + std::to_string(deckOptionDecks(drillDeckOption(gs)));
+    text += "\nDisplayed count: " + formatHalfPoints(rs.quizCount);
+    text += "\nInsure when count >= " + formatHalfPoints(insuranceValue);
+    return text;
+}
+
+DrillVisibility drillVisibility(const GameState& gs, const RunState& rs) {
+    DrillVisibility v;
+    v.count = gs.use_system || gs.use_idxset;
+    // Without a count system there is no insurance value to grade the box against.
+    v.insure = drillCountSystem(gs) != nullptr && rs.quizColumn == kAceColumn;
+    v.split = rs.quizRow >= kAcesRow && rs.quizRow < kRowCount;
+    v.surrender = gs.allow_surrender != 0;
+    return v;
+}
+
+MistakeRow buildMistakeRow(const GameState& gs, RunState& rs) {
+    MistakeRow row;
+    if (!questionDealt(rs)) {
+        return row;
+    }
+    const int cell = cellIndex(rs.quizRow, rs.quizColumn);
+    row.label = rowLabel(rs.quizRow);
+    row.highlightColumn = rs.quizColumn;
+    row.correct = gs.cell_stats.correct(cell);
+    row.incorrect = gs.cell_stats.incorrect(cell);
+    for (int c = 0; c < kColumnCount; ++c) {
+        DecidingCell deciding;
+        bool byIndex = false;
+        const int action = correctActionEx(gs, rs, rs.quizRow, c, deciding, byIndex);
+        row.cells[c] = std::string(1, actionLetter(action)) + (byIndex ? "i" : "");
+    }
+    // Asked last for the dealt cell, so the run-time deciding cell is the dealt hand's again.
+    DecidingCell deciding;
+    bool byIndex = false;
+    correctActionEx(gs, rs, rs.quizRow, rs.quizColumn, deciding, byIndex);
+
+    row.showExplanation = gs.use_idxset != 0;
+    if (!row.showExplanation) {
+        return row;
+    }
+    row.explanation = "Index plays for a count of " + formatHalfPoints(rs.quizCount) +
+                      " are followed by the letter i. The count calls for a deviation from Basic "
+                      "Strategy in these cases.\n\n";
+    if (byIndex && deciding.set >= 0 && deciding.set < gs.idxset_count() && deciding.cell >= 0 &&
+        deciding.cell < kCellCount) {
+        const IndexCell& index = gs.idxsets[deciding.set].cells[deciding.cell];
+        row.explanation += std::string("The index for the hilighted play is 'c") +
+                           compareLabel(index.compare()) + formatHalfPoints(index.value) + ":" +
+                           actionLetter(index.action()) + "'.";
+    }
+    return row;
+}
