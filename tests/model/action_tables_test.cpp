@@ -51,7 +51,7 @@ TEST_F(ActionTablesTest, NewCopiesTheSourceSortsItAndMakesItCurrent) {
     EXPECT_EQ(gs.curr_action_table, 2);
     ASSERT_EQ(gs.action_table_count(), 6);
     EXPECT_STREQ(gs.action_tables[2].name, "New action table");
-    EXPECT_EQ(gs.action_tables[2].actions, builtinActionTable(1).actions);
+    EXPECT_EQ(gridText(gs.action_tables[2].actions), gridText(builtinActionTable(1).actions));
     EXPECT_EQ(rowOf(gs.action_tables[2].actions, "44"), "HHHPPHHHHH");
     EXPECT_STREQ(gs.action_tables[1].name, "Multi2: D8, DAS, h17, DblAny");
     EXPECT_STREQ(gs.action_tables[3].name, "Single1: D1, noDAS, s17, DblAny");
@@ -103,8 +103,8 @@ TEST_F(ActionTablesTest, ResetToBuiltinCopiesNameAndGrid) {
     const int at = resetActionTableToBuiltin(gs, 0, 4);
     EXPECT_TRUE(at == 3 || at == 4) << at;
     EXPECT_STREQ(gs.action_tables[at].name, "Single3: D1, noDAS, h17, Dbl10-11");
-    EXPECT_EQ(gs.action_tables[3].actions, builtinActionTable(4).actions);
-    EXPECT_EQ(gs.action_tables[4].actions, builtinActionTable(4).actions);
+    EXPECT_EQ(gridText(gs.action_tables[3].actions), gridText(builtinActionTable(4).actions));
+    EXPECT_EQ(gridText(gs.action_tables[4].actions), gridText(builtinActionTable(4).actions));
     EXPECT_STREQ(gs.action_tables[0].name, "Multi2: D8, DAS, h17, DblAny");
     EXPECT_EQ(gs.curr_action_table, 1);
     EXPECT_EQ(resetActionTableToBuiltin(gs, 0, 5), 0) << "no built-in 5: nothing happens";

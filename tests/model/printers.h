@@ -56,3 +56,16 @@ template <class Record> std::vector<std::string> namesOf(const std::vector<Recor
 inline std::string rowOf(const ActionGrid& grid, const char* label) {
     return actionRowLetters(grid, rowFromLabel(label));
 }
+
+// A whole grid as labelled rows, one per line, for comparing grids so that a failure shows
+// the rows that differ rather than 270 numbers.
+inline std::string gridText(const ActionGrid& grid) {
+    std::string text;
+    for (int row = 0; row < kRowCount; ++row) {
+        text += rowLabel(row);
+        text += ' ';
+        text += actionRowLetters(grid, row);
+        text += '\n';
+    }
+    return text;
+}

@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(AnswerKeyTest, ReferenceTableStartsAsTheFirstBuiltInTable) {
-    EXPECT_EQ(rs.referenceTable, builtinActionTable(0).actions);
+    EXPECT_EQ(gridText(rs.referenceTable), gridText(builtinActionTable(0).actions));
     EXPECT_EQ(kReferenceTableName, builtinActionTable(0).name);
     gs.use_action_table = 0;
     gs.allow_surrender = 1; // rules are never applied at lookup time
@@ -138,7 +138,8 @@ TEST_F(AnswerKeyTest, AdjustReferenceTableCopiesBothBlocks) {
         EXPECT_EQ(rowOf(rs.referenceTable, "14"), "SSSSSHHHHH");
     }
     adjustReferenceTable(rs, false, false);
-    EXPECT_EQ(rs.referenceTable, referenceTableStart()) << "the rule-less blocks undo the rest";
+    EXPECT_EQ(gridText(rs.referenceTable), gridText(referenceTableStart()))
+        << "the rule-less blocks undo the rest";
 }
 
 TEST_F(AnswerKeyTest, ResetCurrentActionTableWritesTheReferenceGridAndKeepsTheName) {
@@ -151,7 +152,7 @@ TEST_F(AnswerKeyTest, ResetCurrentActionTableWritesTheReferenceGridAndKeepsTheNa
     EXPECT_EQ(rowOf(table.actions, "22"), "HHPPPPHHHH");
     EXPECT_EQ(rowOf(table.actions, "66"), "HPPPPHHHHH");
     EXPECT_EQ(rowOf(table.actions, "8"), "HHHHHHHHHH") << "the whole grid is replaced";
-    EXPECT_EQ(table.actions, rs.referenceTable);
+    EXPECT_EQ(gridText(table.actions), gridText(rs.referenceTable));
     // The reference table keeps the surrender plays for the rest of the run.
     gs.use_action_table = 0;
     EXPECT_EQ(correctAction(gs, rs, hard16, ten, false), kSurrender);
