@@ -1,0 +1,178 @@
+#pragma once
+// TagFile: the line layer of the tagged text settings file. One object reads or writes one
+// file: lines of "tag:" or "tag: value", each written scrambled (hexadecimal, XORed with
+// LineKey) or plain, read back in either form line by line, tags matched without regard to
+// case. What the tags mean is settings_file.cpp's business; this layer only moves lines.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// The key every scrambled line is XORed with. Chosen once; files written with it can only be
+// read with it, so it must never change.
+constexpr std::string_view kLineKey = "q7v2m9xk4rt1zw8hc3ny6pd0fj5sbg2la7eu";
+static_assert(kLineKey.size() == 36);
+
+// The vocabulary, in the order the reader searches it; a tag is its position in this list.
+enum class Tag : int {
+    strell_v_1_1,
+    strell_v_1_0,
+    corvane_1_0,
+    main_mode,
+    play_table,
+    allow_surrender,
+    double_after_split,
+    events_begin,
+    events_end,
+    event,
+    table_mistake,
+    use_action_table,
+    curr_action_table,
+    action_tables_begin,
+    action_tables_end,
+    action_table_actions_begin,
+    action_table_actions_end,
+    action_table_action,
+    product_version,
+    cards_displayed,
+    num_decks,
+    run_through,
+    test_for,
+    delay,
+    curr_system,
+    systems_begin,
+    systems_end,
+    system_begin,
+    system_end,
+    sys_type,
+    sys_values,
+    sys_irc,
+    sys_insurance,
+    sys_bet_sizes,
+    sys_info_len,
+    sys_info,
+    stop_on_errors,
+    test_frac_counts,
+    display_format,
+    second_idxset,
+    test_bets,
+    curr_idxset,
+    use_idxset,
+    use_system,
+    idxsets_begin,
+    idxsets_end,
+    idxset_begin,
+    idxset_end,
+    idxset_line,
+    bj_end,
+};
+constexpr int kTagCount = static_cast<int>(Tag::bj_end) + 1;
+
+// The tag's name as written ("main_mode"); "" for a position outside the vocabulary.
+const char* tagName(Tag tag);
+// The position of a tag name (any letter case), or -1.
+int findTag(std::string_view name);
+
+// The scrambled form of a plain line, without the line end: two upper-case hex digits per
+// character.
+std::string scrambleLine(std::string_view plain);
+// The plain text of a scrambled line: pairs of hex digits up to the first carriage return,
+// line feed or the end, each XORed with LineKey; stops at a decoded 0.
+std::string unscrambleLine(std::string_view scrambled);
+// True when the reader takes a line as scrambled: it starts with "0"-"9" or "A"-"F".
+bool isScrambledLine(std::string_view line);
+
+enum class LineForm { Scrambled, Plain };
+
+class TagFile {
+public:
+    static constexpr int kLineBufferSize = 5000; // a line is read as at most 4999 characters
+
+    TagFile();
+    ~TagFile();
+    TagFile(const TagFile&) = delete;
+    TagFile& operator=(const TagFile&) = delete;
+
+    // Writing. The file is written beside its final name and only replaces it when close()
+    // has flushed it whole, so a failed write never leaves a truncated file behind.
+    bool openForWrite(const std::string& path, LineForm form = LineForm::Scrambled);
+    // Writing into memory (takeText() gives the bytes).
+    void openForWriteText(LineForm form = LineForm::Scrambled);
+    void writeTag(Tag tag);                          // "tag:"
+    void writeValue(Tag tag, std::string_view text); // "tag: text"
+    void writeInt(Tag tag, int value);
+    void writeShort(Tag tag, int16_t value);
+    void writeUnsigned(Tag tag, unsigned value);
+    void writeText(Tag tag, std::string_view text) { writeValue(tag, text); }
+    std::string takeText();
+
+    // Reading. openForRead sets "Could not open file '<path>'" on failure.
+    bool openForRead(const std::string& path);
+    void openText(std::string_view text); // reads the given bytes; the view must outlive reading
+
+    // Ends reading or writing. For a file being written: true when every byte reached the disk
+    // and the file took its final name; false leaves any earlier file of that name unchanged.
+    bool close();
+    // Ends a write without replacing the final file.
+    void abandon();
+    bool isOpen() const;
+
+    // Reads the next line (unscrambled, or with its line end stripped); false at the end of
+    // the input ("Premature end of file").
+    bool readLine();
+    // Reads the next line and its tag: the position in the vocabulary, or -1 at the end of the
+    // input, for a line without a colon, or for an unknown name ("unrecognized tag name: x").
+    // Afterwards the read position stands just behind the colon.
+    int readTag();
+
+    // Value readers from the read position. Numbers skip leading blanks; a reader answers false
+    // (the target unchanged) when no number is there. A number outside the target's range
+    // keeps its low bits.
+    bool readShort(int16_t& value);
+    bool readInt(int& value);
+    bool readUnsigned(unsigned& value);
+    bool readFlag(uint8_t& value); // 1 for any number but 0
+    // The text value: the character at the read position must be a space; the text is the
+    // rest of the line.
+    bool readText(std::string& text);
+    void skipRestOfLine();
+
+    // The current line and the read position in it.
+    std::string_view line() const { return m_line; }
+    size_t position() const { return m_pos; }
+    void setPosition(size_t pos) { m_pos = pos < m_line.size() ? pos : m_line.size(); }
+    std::string_view rest() const { return std::string_view(m_line).substr(m_pos); }
+    int lineNumber() const { return m_lineNumber; }
+
+    // The description of the last read failure, "" when there was none.
+    const std::string& errorText() const { return m_error; }
+
+private:
+    void putLine(std::string_view plain);
+    bool fetchRawLine(std::string& raw);
+    bool refill();
+
+    // Reading: either a file read in chunks or a view of bytes in memory.
+    std::FILE* m_in = nullptr;
+    std::string m_chunk;
+    std::string_view m_memory;
+    size_t m_chunkPos = 0;
+    bool m_reading = false;
+    bool m_inputEnded = false;
+
+    // Writing.
+    std::FILE* m_out = nullptr;
+    std::string m_outText;
+    bool m_writing = false;
+    bool m_writeFailed = false;
+    std::string m_finalPath;
+    std::string m_tempPath;
+    LineForm m_form = LineForm::Scrambled;
+
+    std::string m_line;
+    std::string m_raw;
+    size_t m_pos = 0;
+    int m_lineNumber = 0;
+    std::string m_error;
+};
