@@ -1,0 +1,229 @@
+#include "count/count_drill.h"
+
+#include "count/count_drill_texts.h"
+#include "model/count_math.h"
+#include "model/game_state.h"
+
+#include <utility>
+
+namespace {
+
+// Whether clock time `t` has been reached at `now`; safe across the 32-bit wrap.
+bool reached(uint32_t now, uint32_t t) {
+    return static_cast<int32_t>(now - t) >= 0;
+}
+
+} // namespace
+
+CountDrillState& countDrillState() {
+    static CountDrillState state;
+    return state;
+}
+
+CountDrill::CountDrill(CountDrillState& state, GameState& gs, RunState& rs, CountDrillHost& host,
+                       Clock clock)
+    : m_state(state), m_gs(gs), m_rs(rs), m_host(host), m_clock(std::move(clock)) {}
+
+bool CountDrill::timed() const {
+    return m_gs.delay != 0;
+}
+
+bool CountDrill::acceptsDigits() const {
+    return !m_flashing && !(timed() && !m_state.timedDone);
+}
+
+int CountDrill::expectedCount() const {
+    return m_gs.test_for == 1 ? m_state.shoe.running : m_state.shoe.roundCount;
+}
+
+void CountDrill::newDrill(Replay replay) {
+    m_flashing = false;
+    newShoe(m_state.shoe, m_gs, replay == Replay::Yes);
+    m_state.awaitingStart = 1;
+    m_state.timedDone = 0;
+    m_state.errorCount = 0;
+    m_state.entry.clear();
+    m_host.repaintCards();
+    clearEntry();
+    if (timed()) {
+        m_state.flashInterval = static_cast<uint32_t>(flashIntervalMs(m_gs.delay));
+        resumeTimer();
+    }
+}
+
+void CountDrill::startPressed() {
+    if (m_state.awaitingStart)
+        dealNextGroup();
+    else
+        newDrill(Replay::No);
+}
+
+void CountDrill::dealNextGroup() {
+    if (!shoeHasCards(m_state.shoe)) {
+        // The cards were released (an edited system); start over rather than deal from nothing.
+        newDrill(Replay::No);
+        return;
+    }
+    const uint32_t now = m_clock();
+    if (m_state.awaitingStart) {
+        m_state.elapsedMs = 0;
+        m_state.segmentStart = now;
+    }
+    m_state.nextFlashAt = now + m_state.flashInterval;
+    if (!m_state.shoe.shoeDone) {
+        dealRound(m_state.shoe, m_gs, m_rs);
+        m_state.awaitingStart = 0;
+    }
+    m_host.setStartLabel("Restart");
+    m_host.repaintCards();
+    clearEntry();
+}
+
+void CountDrill::pressDigit(DigitKey key) {
+    if (!acceptsDigits())
+        return;
+    if (!m_state.entry.first() && m_state.awaitingStart) {
+        clearEntry();
+        return;
+    }
+    const bool twoDigits = !roundCountInRange(m_state.shoe, m_gs);
+    switch (m_state.entry.press(key, twoDigits)) {
+    case KeypadEntry::Step::Wait:
+        m_host.entryChanged(false);
+        break;
+    case KeypadEntry::Step::Clear:
+        clearEntry();
+        break;
+    case KeypadEntry::Step::Grade:
+        m_host.entryChanged(false);
+        gradeEntry();
+        break;
+    }
+}
+
+void CountDrill::toggleHalf() {
+    if (m_flashing)
+        return;
+    m_state.entry.toggleHalf();
+    m_host.entryChanged(false);
+}
+
+void CountDrill::clearEntry() {
+    m_state.entry.clear();
+    m_host.entryChanged(true);
+}
+
+void CountDrill::gradeEntry() {
+    if (m_state.entry.halfPoints() != expectedCount()) {
+        ++m_state.errorCount;
+        if (m_gs.stop_on_errors) {
+            m_host.showMessage(MessageIcon::Exclamation, kIncorrectCountCaption,
+                               incorrectCountText(m_gs.test_for));
+            clearEntry();
+            return;
+        }
+        // The drill goes on as if the answer were right once the flash is over.
+        m_flashing = true;
+        m_host.flashCardArea();
+        return;
+    }
+    afterCorrectCount();
+}
+
+void CountDrill::flashDone() {
+    if (!m_flashing)
+        return;
+    m_flashing = false;
+    afterCorrectCount();
+}
+
+void CountDrill::afterCorrectCount() {
+    if (!m_state.shoe.shoeDone) {
+        if (m_gs.test_bets) {
+            const int bet = m_host.askBet();
+            const int rightBet = betForShoe(m_state.shoe);
+            if (bet != 0 && bet != rightBet)
+                m_host.showMessage(MessageIcon::Exclamation, kIncorrectBetCaption,
+                                   incorrectBetText(m_state.shoe, rightBet));
+        }
+        dealNextGroup();
+        return;
+    }
+    const bool replay = runStats();
+    newDrill(replay ? Replay::Yes : Replay::No);
+}
+
+void CountDrill::addRunningSegment() {
+    if (m_state.awaitingStart || (timed() && m_state.timedDone))
+        return;
+    const uint32_t now = m_clock();
+    m_state.elapsedMs += now - m_state.segmentStart;
+    m_state.segmentStart = now;
+}
+
+bool CountDrill::runStats() {
+    addRunningSegment();
+    const bool replay = m_host.showStats();
+    m_state.segmentStart = m_clock();
+    return replay;
+}
+
+void CountDrill::pausePressed() {
+    suspendTimer();
+    addRunningSegment();
+    m_host.showPause();
+    m_state.segmentStart = m_clock();
+    if (timed())
+        resumeTimer();
+}
+
+void CountDrill::optionsPressed() {
+    suspendTimer();
+    m_host.editOptions();
+    // A new drill whatever the answer: Cancel may have put back other systems than the shoe
+    // was built with, and the editor releases the shoe's cards.
+    newDrill(Replay::No);
+    m_host.setStartLabel("Start");
+}
+
+void CountDrill::statsPressed() {
+    suspendTimer();
+    if (runStats()) {
+        newDrill(Replay::Yes);
+        m_host.setStartLabel("Start");
+    } else if (timed()) {
+        resumeTimer();
+    }
+}
+
+void CountDrill::suspendTimer() {
+    m_paused = true;
+    m_host.stopTicks();
+}
+
+void CountDrill::resumeTimer() {
+    m_paused = false;
+    m_host.startTicks();
+}
+
+void CountDrill::onTimerTick() {
+    if (!timed() || m_state.awaitingStart || m_paused || m_state.timedDone || m_flashing)
+        return;
+    const uint32_t now = m_clock();
+    if (!reached(now, m_state.nextFlashAt))
+        return;
+    if (m_state.shoe.shoeDone) {
+        suspendTimer();
+        m_state.elapsedMs += now - m_state.segmentStart;
+        m_state.timedDone = 1;
+        m_host.showMessage(MessageIcon::Information, kTimedDoneCaption, kTimedDoneText);
+        m_host.repaintCards();
+        return;
+    }
+    // Keep to the pace of the due times rather than of the ticks, unless the drill has fallen
+    // a whole interval behind (after a pause), when the next group gets its full interval.
+    const uint32_t nextDue = m_state.nextFlashAt + m_state.flashInterval;
+    dealNextGroup();
+    if (!reached(m_clock(), nextDue))
+        m_state.nextFlashAt = nextDue;
+}

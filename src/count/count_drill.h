@@ -1,0 +1,109 @@
+#pragma once
+// The count drill's rules: starting and restarting a drill, dealing groups (on answers or, in the
+// timed drill, on the clock), grading the typed count and the bet, and keeping the drill time
+// without the time spent paused or reading the statistics. Plain C++ over the drill's record;
+// everything the user sees or answers (repaints, messages, dialogs, the flash, the timer) goes
+// through CountDrillHost, which the page implements and tests fake.
+
+#include "count/keypad_entry.h"
+#include "model/shoe.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct GameState;
+struct RunState;
+
+// The count drill's record: the one process-wide shoe and the drill's own fields beside it.
+// It outlives the page window; every new page window starts a new drill in it.
+struct CountDrillState {
+    Shoe shoe;
+    KeypadEntry entry;
+    uint8_t awaitingStart = 1; // a new drill waits for its start
+    uint32_t errorCount = 0;   // wrong counts entered in this drill
+    uint32_t elapsedMs = 0;    // drill time without pauses and statistics
+    uint32_t segmentStart = 0; // clock time at which the current timing segment began
+    uint8_t timedDone = 0;     // the timed drill has shown its last group
+    uint32_t nextFlashAt = 0;  // clock time at which the timed drill shows its next group
+    uint32_t flashInterval = 0;
+};
+CountDrillState& countDrillState();
+
+enum class MessageIcon { Information, Exclamation };
+enum class Replay { No, Yes };
+
+// What the drill asks of the page that shows it.
+class CountDrillHost {
+public:
+    virtual ~CountDrillHost() = default;
+    // The cards changed: repaint the card area at once.
+    virtual void repaintCards() = 0;
+    // The entry changed: redraw the keys; `focusStart` gives the focus to "Start".
+    virtual void entryChanged(bool focusStart) = 0;
+    virtual void setStartLabel(const char* label) = 0; // "Start" or "Restart"
+    virtual void showMessage(MessageIcon icon, const char* caption, const std::string& text) = 0;
+    // Flashes the card area and calls drill.flashDone() when the flash is over.
+    virtual void flashCardArea() = 0;
+    virtual void startTicks() = 0;
+    virtual void stopTicks() = 0;
+    // The drill's dialogs.
+    virtual int askBet() = 0; // 1..20 units, 0 skipped
+    virtual void showPause() = 0;
+    virtual bool editOptions() = 0; // true on OK
+    virtual bool showStats() = 0;   // true on "Repeat same test"
+};
+
+class CountDrill {
+public:
+    // `clock` answers a monotonic millisecond time.
+    using Clock = std::function<uint32_t()>;
+    CountDrill(CountDrillState& state, GameState& gs, RunState& rs, CountDrillHost& host,
+               Clock clock);
+
+    // A fresh shoe (the previous one again with Replay::Yes) waiting for its start.
+    void newDrill(Replay replay);
+    // The page's "Start"/"Restart" button: starts a waiting drill, else sets up a new one.
+    void startPressed();
+    void dealNextGroup();
+    void pressDigit(DigitKey key);
+    void toggleHalf();
+    void clearEntry();
+
+    // The dialog buttons: each stops the timer while its dialog is open.
+    void pausePressed();
+    void optionsPressed();
+    void statsPressed();
+
+    void suspendTimer();
+    void resumeTimer();
+    // The periodic tick of the timed drill: deals the next group once its time has come.
+    void onTimerTick();
+    // The card-area flash of a wrong answer has ended: the drill goes on.
+    void flashDone();
+
+    bool timed() const;
+    bool paused() const { return m_paused; }
+    bool flashing() const { return m_flashing; }
+    // Whether a digit tap now changes anything (the timed drill ignores them while flashing).
+    bool acceptsDigits() const;
+    // The count being tested, half-points: the running count or the count of the cards shown.
+    int expectedCount() const;
+    const CountDrillState& state() const { return m_state; }
+
+private:
+    void gradeEntry();
+    void afterCorrectCount();
+    bool runStats();
+    // Adds the running segment to the drill time, unless the drill has not started or the
+    // timed drill's total is already frozen.
+    void addRunningSegment();
+
+    CountDrillState& m_state;
+    GameState& m_gs;
+    RunState& m_rs;
+    CountDrillHost& m_host;
+    Clock m_clock;
+    bool m_paused = false;
+    bool m_flashing = false;
+};
