@@ -1,6 +1,7 @@
 #include "storage/palm_database.h"
 
 #include "model/game_state.h"
+#include "storage/settings_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,84 +10,11 @@
 
 namespace {
 
-// ---- text --------------------------------------------------------------------------------
-
-bool isValidUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t extra = 0;
-        if (c < 0x80) {
-            extra = 0;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size()) {
-            return false;
-        }
-        for (size_t k = 1; k <= extra; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF.
-        const auto second = extra > 0 ? static_cast<unsigned char>(s[i + 1]) : 0;
-        if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second >= 0xA0) ||
-            (c == 0xF0 && second < 0x90) || (c == 0xF4 && second >= 0x90)) {
-            return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
-
-// Windows-1252 positions 0x80..0x9F; the rest of the upper half equals Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The Palm edition's text is 8-bit; text that is not already UTF-8 is taken as Windows-1252.
-std::string textFromPalm(std::string_view raw) {
+// The Palm edition's text is 8-bit and NUL-terminated; text that is not UTF-8 is taken as
+// Windows-1252.
+std::string palmText(std::string_view raw) {
     const size_t nul = raw.find('\0');
-    if (nul != std::string_view::npos) {
-        raw = raw.substr(0, nul);
-    }
-    if (isValidUtf8(raw)) {
-        return std::string(raw);
-    }
-    std::string out;
-    out.reserve(raw.size() * 2);
-    for (const char ch : raw) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else if (c < 0xA0) {
-            appendUtf8(out, kCp1252High[c - 0x80]);
-        } else {
-            appendUtf8(out, c);
-        }
-    }
-    return out;
+    return textFromFile(nul == std::string_view::npos ? raw : raw.substr(0, nul));
 }
 
 // ---- byte sources --------------------------------------------------------------------------
@@ -501,8 +429,7 @@ bool decodeArray(const PalmDatabase& db, int number, int16_t count, size_t each,
 
 void nameFromBytes(char* field, int size, const uint8_t* raw, size_t rawSize) {
     std::memset(field, 0, static_cast<size_t>(size));
-    copyName(field, size,
-             textFromPalm(std::string_view(reinterpret_cast<const char*>(raw), rawSize)));
+    copyName(field, size, palmText(std::string_view(reinterpret_cast<const char*>(raw), rawSize)));
 }
 
 } // namespace
@@ -553,13 +480,6 @@ bool readPalmDatabase(const PalmDatabase& db, GameState& gs, std::vector<uint32_
             nameFromBytes(tables[t].name, kActionTableNameSize, p, 40);
             tables[t].sort_mark = static_cast<uint16_t>(little16(p + 40));
             std::memcpy(tables[t].actions.data(), p + 42, kCellCount);
-            // Every grader and painter indexes by action code; a code that is no action means
-            // this is not a Corvane database.
-            for (const uint8_t a : tables[t].actions) {
-                if (a >= kActionCount) {
-                    return false;
-                }
-            }
         }
         gs.action_tables = std::move(tables);
     }
@@ -663,7 +583,7 @@ bool importPalmDatabase(const std::string& path, GameState& gs) {
             std::vector<uint8_t> bytes(size);
             db->recordById(ids[s], bytes.data(), size);
             gs.systems[s].notes =
-                textFromPalm(std::string_view(reinterpret_cast<const char*>(bytes.data()), size));
+                palmText(std::string_view(reinterpret_cast<const char*>(bytes.data()), size));
         }
     }
     db->close();

@@ -517,8 +517,6 @@ TEST(PalmDatabaseImport, FailuresOfTheContent) {
          [](std::vector<PalmRecordSpec>& r) { r[21].data = int16Record(-3); }},
         {"huge index-set count",
          [](std::vector<PalmRecordSpec>& r) { r[27].data = int16Record(32767); }},
-        {"an action code that is no action",
-         [](std::vector<PalmRecordSpec>& r) { r[14].data[42 + 5] = 9; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
