@@ -667,3 +667,18 @@ TEST(PalmDatabasePath, ExtensionInAnyLetterCase) {
 }
 
 } // namespace
+
+namespace {
+
+// The fuzzer's seed must be a database that imports, so fuzzing starts deep in the decoding.
+TEST(PalmDatabaseImport, FuzzSeedImports) {
+    GameState gs = scratchState();
+    ASSERT_TRUE(importPalmDatabase(
+        std::string(CORVANE_SOURCE_DIR) + "/tests/fuzz/seeds/palm_database_fuzz/corvane.pdb", gs));
+    EXPECT_EQ(gs.action_table_count(), 2);
+    EXPECT_STREQ(gs.systems[1].name, "System 1");
+    EXPECT_EQ(gs.systems[0].notes, "notes of system 0");
+    EXPECT_EQ(gs.systems[1].notes, "System notes");
+}
+
+} // namespace
