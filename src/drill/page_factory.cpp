@@ -1,5 +1,5 @@
-#include "shell/framework/mode_page.h"
+#include "drill/hand_drill_page.h"
 
 std::unique_ptr<ModePage> createHandDrillPage() {
-    return std::make_unique<PlaceholderPage>(QStringLiteral("Drill Mode"));
+    return std::make_unique<HandDrillPage>();
 }
