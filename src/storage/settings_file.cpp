@@ -715,9 +715,75 @@ StorageResult readSettingsText(std::string_view text, GameState& gs) {
     return readWith(file, gs);
 }
 
+namespace {
+
+// Clamps a stored option into [lo, hi]; counts the change.
+void clampField(int16_t& field, int lo, int hi, int& repairs) {
+    if (field < lo || field > hi) {
+        field = static_cast<int16_t>(field < lo ? lo : hi);
+        ++repairs;
+    }
+}
+
+template <class Record>
+void restoreBuiltins(std::vector<Record>& records, int builtinCount, const Record& (*builtin)(int),
+                     int& repairs) {
+    if (records.empty()) {
+        for (int b = 0; b < builtinCount; ++b) {
+            records.push_back(builtin(b));
+        }
+        ++repairs;
+    }
+}
+
+} // namespace
+
 int repairGameState(GameState& gs) {
-    (void)gs;
-    return 0;
+    int repairs = 0;
+    // A collection that a file left empty gets the built-in records back: every page expects
+    // at least one record.
+    restoreBuiltins(gs.action_tables, kBuiltinActionTableCount, &builtinActionTable, repairs);
+    restoreBuiltins(gs.systems, kBuiltinCountSystemCount, &builtinCountSystem, repairs);
+    restoreBuiltins(gs.idxsets, kBuiltinIndexSetCount, &builtinIndexSet, repairs);
+
+    // The statistics always cover the whole grid.
+    if (gs.cell_stats.count() != kCellCount) {
+        gs.cell_stats.cells.resize(kCellCount);
+        ++repairs;
+    }
+
+    // Selections point into their collections.
+    clampField(gs.curr_action_table, 0, gs.action_table_count() - 1, repairs);
+    clampField(gs.curr_system, 0, gs.system_count() - 1, repairs);
+    clampField(gs.curr_idxset, 0, gs.idxset_count() - 1, repairs);
+    // A second set that names no set means none.
+    if (gs.second_idxset != -1 && (gs.second_idxset < 0 || gs.second_idxset >= gs.idxset_count())) {
+        gs.second_idxset = -1;
+        ++repairs;
+    }
+
+    // Options that pages use as indices or counts.
+    clampField(gs.play_table, kSectionHard, kSectionPairs, repairs);
+    clampField(gs.num_decks, 0, kDeckOptionCount - 1, repairs);
+    clampField(gs.run_through, 0, 4, repairs);
+    clampField(gs.cards_displayed, 1, 10, repairs);
+    clampField(gs.display_format, 0, 2, repairs);
+    clampField(gs.test_for, 0, 1, repairs);
+    clampField(gs.delay, 0, 16, repairs);
+    // main_mode stays as it is: a mode out of range shows no page and harms nothing.
+
+    // An action code that is no action (only a grid from outside can hold one) takes the
+    // reference table's play, so that grading and writing always meet a valid action.
+    for (ActionTable& t : gs.action_tables) {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (t.actions[static_cast<size_t>(cell)] >= kActionCount) {
+                t.actions[static_cast<size_t>(cell)] =
+                    referenceTableStart()[static_cast<size_t>(cell)];
+                ++repairs;
+            }
+        }
+    }
+    return repairs;
 }
 
 std::string textFromFile(std::string_view bytes) {

@@ -305,7 +305,7 @@ bool TagFile::openForRead(const std::string& path) {
     }
     m_chunk.clear();
     m_chunkPos = 0;
-    m_memory = {};
+    m_memory.clear();
     m_reading = true;
     m_inputEnded = false;
     m_lineNumber = 0;
@@ -329,7 +329,7 @@ bool TagFile::close() {
         m_in = nullptr;
     }
     m_reading = false;
-    m_memory = {};
+    m_memory.clear();
     m_chunk.clear();
     if (m_writing) {
         m_writing = false;
@@ -396,7 +396,7 @@ bool TagFile::fetchRawLine(std::string& raw) {
     }
     bool any = false;
     while (raw.size() < kMaxLine) {
-        std::string_view data = m_in ? std::string_view(m_chunk) : m_memory;
+        const std::string_view data = m_in ? std::string_view(m_chunk) : std::string_view(m_memory);
         if (m_chunkPos >= data.size()) {
             if (!refill()) {
                 break;

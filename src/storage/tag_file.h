@@ -109,7 +109,7 @@ public:
 
     // Reading. openForRead sets "Could not open file '<path>'" on failure.
     bool openForRead(const std::string& path);
-    void openText(std::string_view text); // reads the given bytes; the view must outlive reading
+    void openText(std::string_view text); // reads a copy of the given bytes
 
     // Ends reading or writing. For a file being written: true when every byte reached the disk
     // and the file took its final name; false leaves any earlier file of that name unchanged.
@@ -156,7 +156,7 @@ private:
     // Reading: either a file read in chunks or a view of bytes in memory.
     std::FILE* m_in = nullptr;
     std::string m_chunk;
-    std::string_view m_memory;
+    std::string m_memory;
     size_t m_chunkPos = 0;
     bool m_reading = false;
     bool m_inputEnded = false;

@@ -1,0 +1,165 @@
+// The line layer: scrambling, the form of a line, tags and value readers.
+#include "storage/tag_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(LineKey, IsLowerCaseLettersAndDigits) {
+    for (char c : kLineKey) {
+        EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) << c;
+    }
+}
+
+TEST(Scramble, RoundTripsAndUsesOnlyUpperHex) {
+    const std::string plain =
+        "sys_info: line one\nline two\t\xC3\xA9 and a long tail past the key length";
+    const std::string scrambled = scrambleLine(plain);
+    ASSERT_EQ(scrambled.size(), 2 * plain.size());
+    EXPECT_EQ(scrambled.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    EXPECT_EQ(unscrambleLine(scrambled), plain);
+    EXPECT_EQ(unscrambleLine(scrambled + "\r\n"), plain);
+}
+
+TEST(Scramble, FirstCharacterIsKeyedByPositionZero) {
+    // 'm' XOR key[0], written high nibble first.
+    const auto b = static_cast<unsigned char>('m' ^ kLineKey[0]);
+    const char hex[] = "0123456789ABCDEF";
+    const std::string expected{hex[b >> 4], hex[b & 15]};
+    EXPECT_EQ(scrambleLine("m"), expected);
+}
+
+TEST(Unscramble, StopsAtDecodedZeroAndTreatsStrangeDigitsAsZero) {
+    std::string s = scrambleLine("ab");
+    // A pair that decodes to 0 ends the text.
+    const auto zeroPair = static_cast<unsigned char>(kLineKey[2]);
+    const char hex[] = "0123456789ABCDEF";
+    s += hex[zeroPair >> 4];
+    s += hex[zeroPair & 15];
+    s += scrambleLine("zzzz").substr(6);
+    EXPECT_EQ(unscrambleLine(s), "ab");
+    // Lower-case hex digits count as 0, they do not throw or read past the text.
+    EXPECT_EQ(unscrambleLine("zz").size(), 1u);
+    EXPECT_EQ(unscrambleLine("A").size(), 1u); // a lone digit pairs with nothing
+}
+
+TEST(LineForm, DetectedByFirstCharacter) {
+    EXPECT_TRUE(isScrambledLine("0A12"));
+    EXPECT_TRUE(isScrambledLine("F0"));
+    EXPECT_TRUE(isScrambledLine("ACTION_TABLES_BEGIN: 5"));
+    EXPECT_FALSE(isScrambledLine("MAIN_MODE: 3"));
+    EXPECT_FALSE(isScrambledLine("main_mode: 3"));
+    EXPECT_FALSE(isScrambledLine("a0"));
+    EXPECT_FALSE(isScrambledLine(""));
+}
+
+TEST(Tags, VocabularyOrderAndCaseInsensitiveLookup) {
+    EXPECT_STREQ(tagName(Tag::strell_v_1_1), "strell_v_1_1");
+    EXPECT_STREQ(tagName(Tag::bj_end), "bj_end");
+    EXPECT_EQ(kTagCount, 50);
+    EXPECT_EQ(findTag("main_mode"), static_cast<int>(Tag::main_mode));
+    EXPECT_EQ(findTag("Main_MODE"), static_cast<int>(Tag::main_mode));
+    EXPECT_EQ(findTag("main_mod"), -1);
+    EXPECT_EQ(findTag(""), -1);
+    for (int i = 0; i < kTagCount; ++i) {
+        EXPECT_EQ(findTag(tagName(static_cast<Tag>(i))), i);
+    }
+}
+
+TEST(TagFileWrite, PlainAndScrambledLines) {
+    TagFile plain;
+    plain.openForWriteText(LineForm::Plain);
+    plain.writeTag(Tag::corvane_1_0);
+    plain.writeShort(Tag::second_idxset, -1);
+    plain.writeUnsigned(Tag::delay, 7);
+    plain.writeText(Tag::system_begin, "High-Low");
+    plain.writeText(Tag::sys_info, "two\nlines");
+    const std::string text = plain.takeText();
+    const std::string expected =
+        "corvane_1_0:\nsecond_idxset: -1\ndelay: 7\nsystem_begin: High-Low\n" +
+        scrambleLine("sys_info: two\nlines") + "\n";
+    EXPECT_EQ(text, expected);
+
+    TagFile scrambled;
+    scrambled.openForWriteText();
+    scrambled.writeTag(Tag::bj_end);
+    EXPECT_EQ(scrambled.takeText(), scrambleLine("bj_end:") + "\n");
+}
+
+TEST(TagFileRead, MixedFormsTagsAndPosition) {
+    const std::string text =
+        "corvane_1_0:\r\n" + scrambleLine("main_mode: 3") + "\nNUM_DECKS:  2\n\nno colon\nxyz: 1\n";
+    TagFile f;
+    f.openText(text);
+    EXPECT_EQ(f.readTag(), static_cast<int>(Tag::corvane_1_0));
+    EXPECT_EQ(f.rest(), "");
+    EXPECT_EQ(f.readTag(), static_cast<int>(Tag::main_mode));
+    EXPECT_EQ(f.rest(), " 3");
+    int16_t v = 0;
+    EXPECT_TRUE(f.readShort(v));
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(f.readTag(), static_cast<int>(Tag::num_decks));
+    EXPECT_TRUE(f.readShort(v));
+    EXPECT_EQ(v, 2);
+    EXPECT_EQ(f.readTag(), -1); // empty line
+    EXPECT_EQ(f.errorText(), "");
+    EXPECT_EQ(f.readTag(), -1); // no colon
+    EXPECT_EQ(f.errorText(), "");
+    EXPECT_EQ(f.readTag(), -1);
+    EXPECT_EQ(f.errorText(), "unrecognized tag name: xyz");
+    EXPECT_EQ(f.readTag(), -1);
+    EXPECT_EQ(f.errorText(), "Premature end of file");
+    EXPECT_EQ(f.lineNumber(), 6);
+}
+
+TEST(TagFileRead, ValueReaders) {
+    TagFile f;
+    f.openText("event: -12 +7 5 x\nevent: 70000 -1\nsys_info: ab c \nsys_info:x\n");
+    ASSERT_EQ(f.readTag(), static_cast<int>(Tag::event));
+    int16_t a = 0, b = 0;
+    uint8_t flag = 9;
+    EXPECT_TRUE(f.readShort(a));
+    EXPECT_TRUE(f.readShort(b));
+    EXPECT_TRUE(f.readFlag(flag));
+    EXPECT_EQ(a, -12);
+    EXPECT_EQ(b, 7);
+    EXPECT_EQ(flag, 1);
+    int16_t untouched = 42;
+    EXPECT_FALSE(f.readShort(untouched));
+    EXPECT_EQ(untouched, 42);
+
+    ASSERT_EQ(f.readTag(), static_cast<int>(Tag::event));
+    EXPECT_TRUE(f.readShort(a));
+    EXPECT_EQ(a, static_cast<int16_t>(70000 - 65536)); // low 16 bits, as a 16-bit read keeps
+    unsigned u = 0;
+    EXPECT_TRUE(f.readUnsigned(u));
+    EXPECT_EQ(u, 4294967295u);
+
+    std::string text;
+    ASSERT_EQ(f.readTag(), static_cast<int>(Tag::sys_info));
+    EXPECT_TRUE(f.readText(text));
+    EXPECT_EQ(text, "ab c ");
+    ASSERT_EQ(f.readTag(), static_cast<int>(Tag::sys_info));
+    EXPECT_FALSE(f.readText(text)); // the value must begin with a space
+}
+
+TEST(TagFileRead, LongLineIsSplitAt4999Characters) {
+    const std::string longLine = "sys_info: " + std::string(6000, 'x');
+    TagFile f;
+    f.openText(longLine + "\nbj_end:\n");
+    ASSERT_TRUE(f.readLine());
+    EXPECT_EQ(f.line().size(), 4999u);
+    ASSERT_TRUE(f.readLine());
+    EXPECT_EQ(f.line().size(), longLine.size() - 4999);
+    EXPECT_EQ(f.readTag(), static_cast<int>(Tag::bj_end));
+}
+
+TEST(TagFileRead, OpenFailureNamesThePath) {
+    TagFile f;
+    EXPECT_FALSE(f.openForRead("/nonexistent/dir/x.dat"));
+    EXPECT_EQ(f.errorText(), "Could not open file '/nonexistent/dir/x.dat'");
+}
+
+} // namespace
