@@ -4,8 +4,12 @@ namespace {
 AppServices* g_services = nullptr;
 }
 
-void setAppServices(AppServices* services) { g_services = services; }
-AppServices* appServices() { return g_services; }
+void setAppServices(AppServices* services) {
+    g_services = services;
+}
+AppServices* appServices() {
+    return g_services;
+}
 
 void showHelp(int topic) {
     if (g_services)
@@ -23,4 +27,6 @@ void refreshPage() {
     if (g_services)
         g_services->refreshPage();
 }
-QWidget* mainWindow() { return g_services ? g_services->mainWindow() : nullptr; }
+QWidget* mainWindow() {
+    return g_services ? g_services->mainWindow() : nullptr;
+}

@@ -14,6 +14,9 @@ public:
     // Builds the page's window for `mode` (MainMode) as a child of `parent`; the main window
     // makes it its central widget and owns it from then on.
     virtual QWidget* createWindow(int mode, QWidget* parent) = 0;
+    // The hand drill deals its first hand here: the shell calls it right after creating the
+    // Drill mode window while no hand has been dealt in this run (RunState::quizRow == -1).
+    virtual void nextHand() {}
 };
 
 // Shown for a mode whose page has not been written yet: an empty page with the mode's name.
@@ -27,6 +30,6 @@ private:
 };
 
 // One factory per page library; the shell calls them when it creates the Application.
-std::unique_ptr<ModePage> createCountDrillPage();     // src/count, Count mode
-std::unique_ptr<ModePage> createHandDrillPage();      // src/drill, Drill mode
-std::unique_ptr<ModePage> createStrategyTablePage();  // src/table, Table/Memorize/Action/Index
+std::unique_ptr<ModePage> createCountDrillPage();    // src/count, Count mode
+std::unique_ptr<ModePage> createHandDrillPage();     // src/drill, Drill mode
+std::unique_ptr<ModePage> createStrategyTablePage(); // src/table, Table/Memorize/Action/Index
