@@ -1,6 +1,8 @@
 // The settings file: what is written, what reads back, and every way a file can be wrong.
 #include "storage/settings_file.h"
 
+#include "write_failure.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -582,19 +584,21 @@ TEST(Repair, EmptyBlocksInAFileGetTheBuiltinsBack) {
 TEST_F(SettingsFileIo, FailedWriteKeepsTheOldFile) {
     const std::string file = path("keep.dat");
     ASSERT_TRUE(writeSettingsFile(file, variedState()).ok);
-    std::filesystem::permissions(m_dir, std::filesystem::perms::owner_read |
-                                            std::filesystem::perms::owner_exec);
-    const bool folderLocked = !std::ofstream(path("probe")).is_open(); // root writes anyway
-    const StorageResult r = writeSettingsFile(file, defaults());
-    std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all);
-    if (!folderLocked) {
-        GTEST_SKIP() << "the folder stays writable for this user";
+    StorageResult r;
+    {
+        FileWritesFail fail;
+        r = writeSettingsFile(file, defaults());
     }
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.caption, kWriteFailedCaption);
     GameState back = defaults();
     ASSERT_TRUE(readSettingsFile(file, back).ok);
     expectSameStored(back, variedState());
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(m_dir)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 1); // the half-written file is gone
 }
 
 TEST_F(SettingsFileIo, FailedReplaceLeavesNoTemporaryFile) {
