@@ -1,3 +1,103 @@
 #include "storage/dialogs/companion.h"
 
-void switchToCompanion(QWidget*) {}
+#include "model/game_state.h"
+#include "storage/dialogs/orvell_dialog.h"
+#include "storage/settings_file.h"
+#include "storage/state_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+QString& storedCompanionPath() {
+    static QString path;
+    return path;
+}
+
+StateSaver& stateSaver() {
+    static StateSaver saver;
+    return saver;
+}
+
+// Asks a running Orvell to come to the front; false when none answers on its server.
+bool bringRunningCompanionForward() {
+    QLocalSocket socket;
+    socket.connectToServer(QString::fromLatin1(kCompanionServerName));
+    if (!socket.waitForConnected(1000)) {
+        return false;
+    }
+    socket.write(kCompanionRaiseMessage);
+    socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    return true;
+}
+
+// The install folder from Orvell's settings, when it names an existing folder.
+QString installedCompanionFolder() {
+    const QSettings settings(QStringLiteral("Hallorin"), QStringLiteral("Orvell"));
+    const QString folder = settings.value(QLatin1String(kCompanionInstallValue)).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        return QString();
+    }
+    return folder;
+}
+
+} // namespace
+
+QString companionHandOverFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Hallorin");
+}
+
+QString companionHandOverPath() {
+    return companionHandOverFolder() + QLatin1Char('/') + QString::fromLatin1(kStateFileName);
+}
+
+const QString& companionPath() {
+    return storedCompanionPath();
+}
+
+QString companionProgramName() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("orvell.exe");
+#else
+    return QStringLiteral("orvell");
+#endif
+}
+
+void setCompanionStateSaver(StateSaver saver) {
+    stateSaver() = std::move(saver);
+}
+
+void switchToCompanion(QWidget* owner) {
+    handOverToCompanion(owner);
+}
+
+CompanionResult handOverToCompanion(QWidget* owner) {
+    // Orvell reads the state from the shared folder; a failed write is not reported (the
+    // state file below is, and Orvell then works from what it had).
+    QDir().mkpath(companionHandOverFolder());
+    writeSettingsFile(companionHandOverPath().toStdString(), liveState());
+    if (stateSaver()) {
+        stateSaver()(owner);
+    }
+
+    if (bringRunningCompanionForward()) {
+        return CompanionResult::BroughtForward;
+    }
+    const QString folder = installedCompanionFolder();
+    if (!folder.isEmpty()) {
+        storedCompanionPath() = QDir(folder).filePath(companionProgramName());
+        // Started whether or not the start succeeds, as on the handheld: Orvell is there.
+        QProcess::startDetached(storedCompanionPath(), QStringList());
+        return CompanionResult::Started;
+    }
+    OrvellInfoDialog dialog;
+    dialog.run(owner);
+    return CompanionResult::NotInstalled;
+}

@@ -1,6 +1,38 @@
 #pragma once
-// File > Switch to Orvell and View > Orvell Mode: hands the state over to the companion program.
+// File > Switch to Orvell and View > Orvell Mode: hands the state over to the companion program
+// Orvell and brings it up. The hand-over file is corvane.dat in the family's shared per-user
+// folder (GenericDataLocation/Hallorin); a running Orvell is found through its local server,
+// named "Orvell", and asked to come forward; otherwise it is started from the Install Location
+// of its settings (QSettings "Hallorin"/"Orvell") when that folder exists; otherwise the Orvell
+// information dialog says where to get it.
+
+#include <QString>
+
+#include <functional>
 
 class QWidget;
 
+constexpr const char* kCompanionServerName = "Orvell";
+constexpr const char* kCompanionInstallValue = "Install Location";
+// The message a running Orvell receives on its server: come to the front.
+constexpr const char* kCompanionRaiseMessage = "raise\n";
+
+enum class CompanionResult { BroughtForward, Started, NotInstalled };
+
 void switchToCompanion(QWidget* owner);
+// The same, answering what happened (Started is the handheld's "true").
+CompanionResult handOverToCompanion(QWidget* owner);
+
+// The hand-over file's folder and path.
+QString companionHandOverFolder();
+QString companionHandOverPath();
+// The program file of the companion as last started ("" until then).
+const QString& companionPath();
+// The program file's name inside its install folder.
+QString companionProgramName();
+
+// How the hand-over saves the live state: saveState with the program's settings store, a
+// failure reported over the owner. The shell installs it at start-up; until one is installed
+// the hand-over writes only its own file.
+using StateSaver = std::function<void(QWidget* owner)>;
+void setCompanionStateSaver(StateSaver saver);

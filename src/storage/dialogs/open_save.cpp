@@ -1,4 +1,161 @@
 #include "storage/dialogs/open_save.h"
 
-bool openSettingsFile(QWidget*) { return false; }
-bool saveSettingsAs(QWidget*) { return false; }
+#include "model/action_tables.h"
+#include "model/count_systems.h"
+#include "model/game_state.h"
+#include "model/index_sets.h"
+#include "shell/framework/app_services.h"
+#include "shell/framework/message.h"
+#include "storage/dialogs/load_options_dialog.h"
+#include "storage/dialogs/merge_list_dialog.h"
+#include "storage/merge.h"
+#include "storage/palm_database.h"
+#include "storage/settings_file.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+// Filters as "description (patterns)"; the dialogs hide the pattern part, so a user sees the
+// descriptions alone. "All files" matches names without a dot too.
+const char* const kOpenFilters[] = {
+    "All files (*)",
+    "Corvane file (Palm, *.pdb) (*.pdb)",
+    "Corvane/Strell defaults (*.dat) (*.dat)",
+    "Corvane file (Windows, *.cvn) (*.cvn)",
+};
+const char* const kSaveFilters[] = {
+    "Corvane file (*.cvn) (*.cvn)",
+    "All files (*)",
+};
+
+QStringList filterList(const char* const* filters, size_t n) {
+    QStringList list;
+    for (size_t i = 0; i < n; ++i) {
+        list << QString::fromUtf8(filters[i]);
+    }
+    return list;
+}
+
+// Made on the first Open and kept for the run, like the handheld's resolver object.
+MergeListDialog& clashResolver() {
+    static MergeListDialog dialog;
+    return dialog;
+}
+
+// The three collections in name order again, each keeping its current item.
+void sortCollections(GameState& gs) {
+    gs.curr_action_table = static_cast<int16_t>(sortActionTables(gs, gs.curr_action_table));
+    gs.curr_system = static_cast<int16_t>(sortCountSystems(gs, gs.curr_system));
+    gs.curr_idxset = static_cast<int16_t>(sortIndexSets(gs, gs.curr_idxset));
+}
+
+bool showsTablePage(int mode) {
+    return mode == kModeTable || mode == kModeMemorize || mode == kModeAction || mode == kModeIndex;
+}
+
+} // namespace
+
+std::string invalidFileText(const std::string& path) {
+    // The handheld's text, word for word, with its line breaks as the desktop writes them.
+    return "The specified file is not a valid Corvane file: " + path +
+           "\n.You may specify two types of files:\n"
+           "1) PDB files generated using the 'Save systems' menu item in the Palm version of "
+           "Corvane. The synchronized file after hotsyncing is called 'CorvaneSystems.pdb', "
+           "found in your Palm user directory.\n\n"
+           "2) CVN files generated using the 'Save settings/systems' menu in the Windows version "
+           "of of Corvane.";
+}
+
+void configureOpenDialog(QFileDialog& dialog) {
+    dialog.setWindowTitle(QStringLiteral("Load settings and systems"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    const QStringList filters = filterList(kOpenFilters, std::size(kOpenFilters));
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.at(1));
+    dialog.setDefaultSuffix(QStringLiteral("cvn"));
+}
+
+void configureSaveDialog(QFileDialog& dialog) {
+    dialog.setWindowTitle(QStringLiteral("Save settings and systems"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    const QStringList filters = filterList(kSaveFilters, std::size(kSaveFilters));
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.at(0));
+    dialog.setDefaultSuffix(QStringLiteral("cvn"));
+}
+
+bool openSettingsFile(QWidget* owner) {
+    QFileDialog dialog(owner);
+    configureOpenDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    return openSettingsPath(owner, dialog.selectedFiles().constFirst().toStdString(), liveState());
+}
+
+bool openSettingsPath(QWidget* owner, const std::string& path, GameState& live) {
+    LoadOptionsDialog options;
+    if (!options.run(owner, loadOptions())) {
+        return false;
+    }
+
+    // The scratch state starts from the start-up defaults, so that whatever the file does not
+    // carry has a defined value when the general settings are taken.
+    auto scratch = std::make_unique<GameState>();
+    RunState scratchRun;
+    startupDefaults(*scratch, scratchRun);
+    const bool read = isPalmDatabasePath(path) ? importPalmDatabase(path, *scratch)
+                                               : readSettingsFile(path, *scratch).ok;
+    if (!read) {
+        showMessage(owner, kInvalidFileCaption, invalidFileText(path), MsgIcon::Stop);
+        return false;
+    }
+    repairGameState(*scratch);
+
+    const int16_t mainMode = live.main_mode;
+    MergeListDialog& resolver = clashResolver();
+    resolver.setOwner(owner);
+    const bool merged = mergeState(resolver, live, *scratch, loadOptions().mask());
+    resolver.setOwner(nullptr);
+    if (!merged) {
+        return false;
+    }
+    sortCollections(live);
+    live.main_mode = mainMode;
+
+    if (owner) {
+        owner->update();
+    }
+    if (showsTablePage(live.main_mode)) {
+        refreshPage();
+    }
+    return true;
+}
+
+bool saveSettingsAs(QWidget* owner) {
+    QFileDialog dialog(owner);
+    configureSaveDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    return saveSettingsPath(owner, dialog.selectedFiles().constFirst().toStdString(), liveState());
+}
+
+bool saveSettingsPath(QWidget* owner, const std::string& path, const GameState& gs) {
+    const StorageResult result = writeSettingsFile(path, gs);
+    if (!result.ok) {
+        // The user asked for this file by name: a save that did not happen must not look done.
+        showMessage(owner, result.caption.empty() ? kWriteFailedCaption : result.caption,
+                    result.text.empty() ? "Could not write " + path : result.text, MsgIcon::Stop);
+        return false;
+    }
+    return true;
+}

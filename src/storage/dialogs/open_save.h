@@ -1,7 +1,31 @@
 #pragma once
 // File > Open settings/systems and File > Save settings/systems.
+//
+// Open: the file-open dialog, the Load Options question, the file (a settings file, or a Palm
+// database when its extension is ".pdb") read into a scratch state started from the start-up
+// defaults, then the merge into the live state with a Merge List question on every name clash.
+// A bad file shows "Invalid data file"; a cancel anywhere leaves the live state as it was.
+// Save: the file-save dialog, then the whole live state written as a settings file.
 
+#include <string>
+
+class QFileDialog;
 class QWidget;
+struct GameState;
 
+// Both answer true when something was loaded or written.
 bool openSettingsFile(QWidget* owner);
 bool saveSettingsAs(QWidget* owner);
+
+// The file dialogs, set up with the titles, filters and default extension of the two commands.
+void configureOpenDialog(QFileDialog& dialog);
+void configureSaveDialog(QFileDialog& dialog);
+
+// File > Open after the file dialog, into `live`: true when the merge went through.
+bool openSettingsPath(QWidget* owner, const std::string& path, GameState& live);
+// File > Save after the file dialog. A failed write is reported over `owner`.
+bool saveSettingsPath(QWidget* owner, const std::string& path, const GameState& gs);
+
+constexpr const char* kInvalidFileCaption = "Invalid data file";
+// The message of a file that could not be read, naming it.
+std::string invalidFileText(const std::string& path);
