@@ -1,5 +1,6 @@
 #include "shell/framework/mode_page.h"
+#include "table/strategy_table_page.h"
 
 std::unique_ptr<ModePage> createStrategyTablePage() {
-    return std::make_unique<PlaceholderPage>(QStringLiteral("Table Mode"));
+    return std::make_unique<StrategyTablePage>();
 }

@@ -1,4 +1,190 @@
 #include "table/table_dialogs.h"
 
-void showPreferences(QWidget*) {}
-void showAbout(QWidget*) {}
+#include "model/game_state.h"
+#include "shell/framework/dialog_base.h"
+#include "shell/framework/dialog_layout.h"
+#include "shell/framework/help_topics.h"
+#include "shell/framework/message.h"
+#include "table/table_dialog_rules.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// ID_WINPREFERENCES
+constexpr int kIdDoubleAfterSplit = 1201;
+constexpr int kIdSurrender = 1202;
+constexpr int kIdUseTable = 1203;
+constexpr int kIdMistakes = 1204;
+constexpr int kIdResetActions = 1205;
+constexpr int kIdStatsTests = 1206;
+// ID_WINSTATSTESTS
+constexpr int kIdClearStatistics = 1301;
+constexpr int kIdTests = 1302;
+// dialog 103
+constexpr int kIdAboutIcon = 1701;
+constexpr int kIdProduct = 1702;
+constexpr int kIdVersion = 1703;
+constexpr int kIdWeb = 1704;
+constexpr int kIdEmail = 1705;
+
+constexpr const char* kProductName = "Corvane for Pocket PC";
+constexpr const char* kVersion = "1.22";
+constexpr const char* kWebAddress = "https://www.hallorin.example";
+constexpr const char* kEmailAddress = "support@hallorin.example";
+
+constexpr const char* kResetActionsText =
+    "Tapping 'Yes' will cause the current Action table to be erased and replaced with the "
+    "default built-in multi-deck play table. Are you sure you want to do this?";
+
+class StatsTestsDialog : public DialogBase {
+public:
+    StatsTestsDialog(GameState& gs, RunState& rs)
+        : DialogBase(QStringLiteral("ID_WINSTATSTESTS"), kHelpStatsTests), m_gs(gs), m_rs(rs) {}
+
+protected:
+    bool onInit() override {
+        m_clear = item<DlgCheckBox>(kIdClearStatistics);
+        m_tests = item<DlgComboBox>(kIdTests);
+        m_clear->setChecked(true);
+        for (int choice = 0; choice < kSelectTestsChoices; ++choice) {
+            m_tests->addString(selectTestsLabel(choice));
+        }
+        m_tests->setSelection(0);
+        layoutDialogButtons(window());
+        return true;
+    }
+    void onCommand(int id, Notify code) override {
+        if (id == kIdOk && code == Notify::Clicked) {
+            applyStatsTests(m_gs, m_rs, m_clear->isChecked(), std::max(0, m_tests->getSelection()));
+            endDialogOk();
+            return;
+        }
+        DialogBase::onCommand(id, code);
+    }
+
+private:
+    GameState& m_gs;
+    RunState& m_rs;
+    DlgCheckBox* m_clear = nullptr;
+    DlgComboBox* m_tests = nullptr;
+};
+
+class PreferencesDialog : public DialogBase {
+public:
+    PreferencesDialog(GameState& gs, RunState& rs)
+        : DialogBase(QStringLiteral("ID_WINPREFERENCES"), kHelpPreferences), m_gs(gs), m_rs(rs) {}
+
+protected:
+    bool onInit() override {
+        m_das = item<DlgCheckBox>(kIdDoubleAfterSplit);
+        m_surrender = item<DlgCheckBox>(kIdSurrender);
+        m_useTable = item<DlgCheckBox>(kIdUseTable);
+        m_mistakes = item<DlgEdit>(kIdMistakes);
+        m_das->setChecked(m_gs.double_after_split != 0);
+        m_surrender->setChecked(m_gs.allow_surrender != 0);
+        m_useTable->setChecked(m_gs.use_action_table != 0);
+        m_mistakes->setText(std::to_string(m_gs.table_mistake));
+        layoutDialogButtons(window());
+        return true;
+    }
+
+    void onCommand(int id, Notify code) override {
+        if (code != Notify::Clicked) {
+            return;
+        }
+        switch (id) {
+        case kIdOk:
+            m_gs.double_after_split = m_das->isChecked() ? 1 : 0;
+            m_gs.allow_surrender = m_surrender->isChecked() ? 1 : 0;
+            m_gs.use_action_table = m_useTable->isChecked() ? 1 : 0;
+            m_gs.table_mistake = static_cast<int16_t>(parseMistakeThreshold(m_mistakes->getText()));
+            endDialogOk();
+            return;
+        case kIdResetActions:
+            // The rules as ticked now, not as saved: the user may be trying them out.
+            if (showMessage(window(), "Reset Action Table", kResetActionsText, MsgIcon::Question,
+                            MsgButtons::YesNo) == kMsgYes) {
+                resetCurrentActionTable(m_gs, m_rs, m_surrender->isChecked(), m_das->isChecked());
+            }
+            return;
+        case kIdStatsTests:
+            runStatsTests(window(), m_gs, m_rs);
+            return;
+        default:
+            DialogBase::onCommand(id, code);
+        }
+    }
+
+private:
+    GameState& m_gs;
+    RunState& m_rs;
+    DlgCheckBox* m_das = nullptr;
+    DlgCheckBox* m_surrender = nullptr;
+    DlgCheckBox* m_useTable = nullptr;
+    DlgEdit* m_mistakes = nullptr;
+};
+
+// The About box's picture: an ace of spades, drawn so it stays sharp.
+QPixmap aboutPicture() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(6.5, 1.5, 20, 29), 3, 3);
+    QPainterPath spade;
+    spade.moveTo(16.5, 8);
+    spade.cubicTo(12, 13, 10, 15, 11.5, 18.5);
+    spade.cubicTo(13, 21, 15.5, 20, 16, 18.5);
+    spade.lineTo(14.5, 23.5);
+    spade.lineTo(18.5, 23.5);
+    spade.lineTo(17, 18.5);
+    spade.cubicTo(17.5, 20, 20, 21, 21.5, 18.5);
+    spade.cubicTo(23, 15, 21, 13, 16.5, 8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPath(spade);
+    return pixmap;
+}
+
+class AboutDialog : public DialogBase {
+public:
+    AboutDialog() : DialogBase(QStringLiteral("dialog_103"), kHelpContents) {}
+
+protected:
+    bool onInit() override {
+        item<DlgStatic>(kIdProduct)->setText(kProductName);
+        item<DlgStatic>(kIdVersion)->setText(kVersion);
+        item<DlgStatic>(kIdWeb)->setText(kWebAddress);
+        item<DlgStatic>(kIdEmail)->setText(kEmailAddress);
+        if (auto* icon = qobject_cast<QLabel*>(findControl(window(), kIdAboutIcon))) {
+            icon->setPixmap(aboutPicture());
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void showPreferences(QWidget* owner) {
+    runPreferences(owner, liveState(), runState());
+}
+
+bool runPreferences(QWidget* owner, GameState& gs, RunState& rs) {
+    PreferencesDialog dialog(gs, rs);
+    return dialog.exec(owner) == kDialogOk;
+}
+
+bool runStatsTests(QWidget* owner, GameState& gs, RunState& rs) {
+    StatsTestsDialog dialog(gs, rs);
+    return dialog.exec(owner) == kDialogOk;
+}
+
+void showAbout(QWidget* owner) {
+    AboutDialog dialog;
+    dialog.exec(owner);
+}

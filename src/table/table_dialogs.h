@@ -1,7 +1,17 @@
 #pragma once
-// The dialogs that the menu opens directly: File > Preferences and Help > About.
+// The dialogs that the menu opens directly: File > Preferences (with its statistics-and-tests
+// dialog) and Help > About. The overloads taking a record run on that record; the menu uses
+// the live one.
 
 class QWidget;
+struct GameState;
+struct RunState;
 
 void showPreferences(QWidget* owner);
 void showAbout(QWidget* owner);
+
+// Preferences on the record given; true when closed with OK. "Reset actions" and
+// "Stats/tests..." act at once, whatever the dialog's end.
+bool runPreferences(QWidget* owner, GameState& gs, RunState& rs);
+// "Clear statistics/tests"; true when closed with OK (and then applied).
+bool runStatsTests(QWidget* owner, GameState& gs, RunState& rs);

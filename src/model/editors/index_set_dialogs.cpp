@@ -1,0 +1,349 @@
+#include "model/editors/index_set_dialogs.h"
+
+#include "model/editors/index_cell_edit.h"
+#include "model/game_state.h"
+#include "shell/framework/dialog_base.h"
+#include "shell/framework/help_topics.h"
+#include "shell/framework/message.h"
+
+namespace {
+
+// ID_WinIndexSet
+constexpr int kIdUseIndices = 2001;
+constexpr int kIdSetList = 2002;
+constexpr int kIdRename = 2003;
+constexpr int kIdNew = 2004;
+constexpr int kIdDelete = 2005;
+constexpr int kIdResetTests = 2006;
+constexpr int kIdReset = 2007;
+constexpr int kIdSecond = 2008;
+constexpr int kIdClear = 2009;
+// ID_WinRenameIndexSet, ID_WinResetIndexSet
+constexpr int kIdNameEdit = 2101;
+constexpr int kIdBuiltinList = 2201;
+// ID_WinSecondIndexSet
+constexpr int kIdUseSecond = 2301;
+constexpr int kIdSecondList = 2302;
+// ID_WinIndex
+constexpr int kIdHand = 2401;
+constexpr int kIdDealer = 2402;
+constexpr int kIdUseIndex = 2403;
+constexpr int kIdCompare = 2404;
+constexpr int kIdValue = 2405;
+constexpr int kIdAction = 2406;
+constexpr int kIdRatherThan = 2407;
+
+constexpr int kMaxNameLength = kIndexSetNameSize - 1;
+
+// The list always shows the collection in its order, so a list position is a set index.
+void fillSetList(DlgComboBox& list, const GameState& gs, int select) {
+    list.clear();
+    for (const IndexSet& set : gs.idxsets) {
+        list.addString(set.name);
+    }
+    if (select >= 0 && select < list.getCount()) {
+        list.setSelection(select);
+    }
+}
+
+class IndexSetDialog : public DialogBase {
+public:
+    explicit IndexSetDialog(GameState& gs)
+        : DialogBase(QStringLiteral("ID_WinIndexSet"), kHelpSelIndexSet), m_gs(gs) {}
+
+protected:
+    bool onInit() override {
+        m_useBox = item<DlgCheckBox>(kIdUseIndices);
+        m_list = item<DlgComboBox>(kIdSetList);
+        m_useBox->setChecked(m_gs.use_idxset != 0);
+        fillSetList(*m_list, m_gs, m_gs.curr_idxset);
+        return true;
+    }
+
+    void onCommand(int id, Notify code) override {
+        if (code != Notify::Clicked) {
+            return;
+        }
+        const int i = selected();
+        switch (id) {
+        case kIdOk:
+            m_gs.use_idxset = m_useBox->isChecked() ? 1 : 0;
+            if (i >= 0) {
+                m_gs.curr_idxset = static_cast<int16_t>(i);
+            }
+            endDialogOk();
+            return;
+        case kIdRename:
+            if (i >= 0) {
+                if (auto name = askIndexSetName(window(), m_gs.idxsets[i].name)) {
+                    fillSetList(*m_list, m_gs, renameIndexSet(m_gs, i, *name));
+                }
+            }
+            return;
+        case kIdNew:
+            if (i >= 0) {
+                fillSetList(*m_list, m_gs, newIndexSet(m_gs, i));
+            }
+            return;
+        case kIdDelete:
+            if (i >= 0) {
+                deleteSet(i);
+            }
+            return;
+        case kIdResetTests:
+            if (i >= 0 && showMessage(window(), "Reset tests",
+                                      "This will reset the Test options in Table mode so that "
+                                      "only the plays with indices will be tested in Drill mode.",
+                                      MsgIcon::Question, MsgButtons::OkCancel) == kMsgOk) {
+                testIndexCells(m_gs, i);
+            }
+            return;
+        case kIdReset:
+            if (i >= 0) {
+                if (const int builtin = chooseBuiltinIndexSet(window()); builtin >= 0) {
+                    fillSetList(*m_list, m_gs, resetIndexSetToBuiltin(m_gs, i, builtin));
+                }
+            }
+            return;
+        case kIdSecond:
+            chooseSecondIndexSet(window(), m_gs);
+            return;
+        case kIdClear:
+            if (i >= 0 && showMessage(window(), "Clear indices",
+                                      "Do you want to turn off all indices in this index set?",
+                                      MsgIcon::Question, MsgButtons::YesNo) == kMsgYes) {
+                clearIndices(m_gs, i);
+            }
+            return;
+        default:
+            DialogBase::onCommand(id, code);
+        }
+    }
+
+private:
+    int selected() const {
+        const int i = m_list ? m_list->getSelection() : -1;
+        return i >= 0 && i < m_gs.idxset_count() ? i : -1;
+    }
+
+    void deleteSet(int i) {
+        if (m_gs.idxset_count() <= 1) {
+            showMessage(window(), "Last Index set",
+                        "You must have at least one Index set. Create a new index set before "
+                        "deleting this one.",
+                        MsgIcon::Stop);
+            return;
+        }
+        fillSetList(*m_list, m_gs, deleteIndexSet(m_gs, i));
+    }
+
+    GameState& m_gs;
+    DlgCheckBox* m_useBox = nullptr;
+    DlgComboBox* m_list = nullptr;
+};
+
+class IndexSetNameDialog : public DialogBase {
+public:
+    explicit IndexSetNameDialog(std::string name)
+        : DialogBase(QStringLiteral("ID_WinRenameIndexSet"), kHelpSelIndexSet),
+          m_name(std::move(name)) {}
+    const std::string& name() const { return m_name; }
+
+protected:
+    bool onInit() override {
+        m_edit = item<DlgEdit>(kIdNameEdit);
+        m_edit->limitText(kMaxNameLength);
+        m_edit->setText(m_name);
+        m_edit->selectRange(0, -1);
+        m_edit->setFocus();
+        return true;
+    }
+    void onCommand(int id, Notify code) override {
+        if (id == kIdOk && code == Notify::Clicked) {
+            m_name = m_edit->getText();
+            endDialogOk();
+            return;
+        }
+        DialogBase::onCommand(id, code);
+    }
+
+private:
+    std::string m_name;
+    DlgEdit* m_edit = nullptr;
+};
+
+class BuiltinIndexSetDialog : public DialogBase {
+public:
+    BuiltinIndexSetDialog() : DialogBase(QStringLiteral("ID_WinResetIndexSet"), kHelpSelIndexSet) {}
+    int chosen() const { return m_chosen; }
+
+protected:
+    bool onInit() override {
+        m_list = item<DlgComboBox>(kIdBuiltinList);
+        for (int b = 0; b < kBuiltinIndexSetCount; ++b) {
+            m_list->addString(builtinIndexSet(b).name);
+        }
+        m_list->setSelection(0);
+        return true;
+    }
+    void onCommand(int id, Notify code) override {
+        if (id == kIdOk && code == Notify::Clicked) {
+            const int b = m_list->getSelection();
+            m_chosen = b >= 0 && b < kBuiltinIndexSetCount ? b : -1;
+            endDialogOk();
+            return;
+        }
+        DialogBase::onCommand(id, code);
+    }
+
+private:
+    DlgComboBox* m_list = nullptr;
+    int m_chosen = -1;
+};
+
+class SecondIndexSetDialog : public DialogBase {
+public:
+    explicit SecondIndexSetDialog(GameState& gs)
+        : DialogBase(QStringLiteral("ID_WinSecondIndexSet"), kHelpSecondIndexSet), m_gs(gs) {}
+
+protected:
+    bool onInit() override {
+        m_useBox = item<DlgCheckBox>(kIdUseSecond);
+        m_list = item<DlgComboBox>(kIdSecondList);
+        const bool hasSecond = m_gs.second_idxset >= 0 && m_gs.second_idxset < m_gs.idxset_count();
+        m_useBox->setChecked(hasSecond);
+        fillSetList(*m_list, m_gs, hasSecond ? m_gs.second_idxset : 0);
+        return true;
+    }
+    void onCommand(int id, Notify code) override {
+        if (id == kIdOk && code == Notify::Clicked) {
+            const int i = m_list->getSelection();
+            const bool use = m_useBox->isChecked() && i >= 0 && i < m_gs.idxset_count();
+            m_gs.second_idxset = static_cast<int16_t>(use ? i : -1);
+            endDialogOk();
+            return;
+        }
+        DialogBase::onCommand(id, code);
+    }
+
+private:
+    GameState& m_gs;
+    DlgCheckBox* m_useBox = nullptr;
+    DlgComboBox* m_list = nullptr;
+};
+
+class IndexDialog : public DialogBase {
+public:
+    IndexDialog(GameState& gs, RunState& rs, int row, int column)
+        : DialogBase(QStringLiteral("ID_WinIndex"), kHelpChangeIndex), m_gs(gs), m_rs(rs),
+          m_row(row), m_column(column) {}
+
+protected:
+    bool onInit() override {
+        const IndexCellEdit start = indexCellEditOf(cell());
+        m_keep = start;
+        item<DlgEdit>(kIdHand)->setText(rowLabel(m_row));
+        item<DlgEdit>(kIdDealer)->setText(columnLabel(m_column));
+        m_useBox = item<DlgCheckBox>(kIdUseIndex);
+        m_useBox->setChecked(start.use);
+        m_compare = item<DlgComboBox>(kIdCompare);
+        for (int c = kCmpGreaterEqual; c <= kCmpLess; ++c) {
+            m_compare->addString(compareLabel(c));
+        }
+        m_compare->setSelection(start.compare);
+        m_value = item<DlgEdit>(kIdValue);
+        m_value->setText(start.valueText);
+        m_action = item<DlgComboBox>(kIdAction);
+        for (int a = 0; a < kActionCount; ++a) {
+            m_action->addString(actionShortName(a));
+        }
+        m_action->setSelection(start.action);
+        item<DlgEdit>(kIdRatherThan)
+            ->setText(actionName(correctAction(m_gs, m_rs, m_row, m_column, false)));
+        return true;
+    }
+
+    void onCommand(int id, Notify code) override {
+        if (id == kIdOk && code == Notify::Clicked) {
+            IndexCellEdit edit = m_keep;
+            edit.use = m_useBox->isChecked();
+            edit.compare = m_compare->getSelection();
+            edit.valueText = m_value->getText();
+            edit.action = m_action->getSelection();
+            const HalfPointsParse parsed = applyIndexCellEdit(cell(), edit);
+            if (!parsed.ok) {
+                showMessage(window(), parsed.failure.caption, parsed.failure.text, MsgIcon::Stop);
+                m_value->setFocus();
+                return;
+            }
+            endDialogOk();
+            return;
+        }
+        DialogBase::onCommand(id, code);
+    }
+
+private:
+    IndexCell& cell() { return m_gs.idxsets[m_gs.curr_idxset].cells[cellIndex(m_row, m_column)]; }
+
+    GameState& m_gs;
+    RunState& m_rs;
+    int m_row;
+    int m_column;
+    IndexCellEdit m_keep;
+    DlgCheckBox* m_useBox = nullptr;
+    DlgComboBox* m_compare = nullptr;
+    DlgEdit* m_value = nullptr;
+    DlgComboBox* m_action = nullptr;
+};
+
+} // namespace
+
+bool indexSetDialog(QWidget* owner) {
+    return indexSetDialog(owner, liveState());
+}
+
+bool indexSetDialog(QWidget* owner, GameState& gs) {
+    // Everything but OK puts these back, undoing every operation done in the dialog.
+    const std::vector<IndexSet> savedSets = gs.idxsets;
+    const int16_t savedCurrent = gs.curr_idxset;
+    const int16_t savedSecond = gs.second_idxset;
+    IndexSetDialog dialog(gs);
+    if (dialog.exec(owner) == kDialogOk) {
+        return true;
+    }
+    gs.idxsets = savedSets;
+    gs.curr_idxset = savedCurrent;
+    gs.second_idxset = savedSecond;
+    return false;
+}
+
+std::optional<std::string> askIndexSetName(QWidget* owner, const std::string& oldName) {
+    IndexSetNameDialog dialog(oldName);
+    if (dialog.exec(owner) != kDialogOk) {
+        return std::nullopt;
+    }
+    return dialog.name();
+}
+
+int chooseBuiltinIndexSet(QWidget* owner) {
+    BuiltinIndexSetDialog dialog;
+    return dialog.exec(owner) == kDialogOk ? dialog.chosen() : -1;
+}
+
+bool chooseSecondIndexSet(QWidget* owner, GameState& gs) {
+    SecondIndexSetDialog dialog(gs);
+    return dialog.exec(owner) == kDialogOk;
+}
+
+bool editIndexCell(int row, int column, QWidget* owner) {
+    return editIndexCell(row, column, owner, liveState(), runState());
+}
+
+bool editIndexCell(int row, int column, QWidget* owner, GameState& gs, RunState& rs) {
+    if (row < 0 || row >= kRowCount || column < 0 || column >= kColumnCount || gs.curr_idxset < 0 ||
+        gs.curr_idxset >= gs.idxset_count()) {
+        return false;
+    }
+    IndexDialog dialog(gs, rs, row, column);
+    return dialog.exec(owner) == kDialogOk;
+}

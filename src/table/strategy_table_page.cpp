@@ -1,0 +1,342 @@
+#include "table/strategy_table_page.h"
+
+#include "model/editors/index_set_dialogs.h"
+#include "model/game_state.h"
+#include "shell/framework/app_services.h"
+#include "shell/framework/help_topics.h"
+#include "table/action_table_dialog.h"
+#include "table/memorize_mistake_dialog.h"
+#include "table/strategy_grid_view.h"
+#include "table/table_rules.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// Control ids of dialog 105.
+enum : int {
+    kIdGridHost = 1001,
+    kIdHard = 1002,
+    kIdSoft = 1003,
+    kIdPairs = 1004,
+    kIdTable = 1005,
+    kIdTest = 1006,
+    kIdSurrender = 1007,
+    kIdCountsIcon = 1008,
+    kIdCounts = 1009,
+    kIdIndex = 1010,
+    kIdIndexSet = 1011,
+    kIdHit = 1012,
+    kIdStand = 1013,
+    kIdDouble = 1014,
+    kIdSplit = 1015,
+    kIdIndexLabel = 1016,
+    kIdIndexText = 1017,
+};
+constexpr int kSectionIds[3] = {kIdHard, kIdSoft, kIdPairs};
+
+int actionOfButton(int id) {
+    switch (id) {
+    case kIdHit:
+        return kHit;
+    case kIdStand:
+        return kStand;
+    case kIdDouble:
+        return kDouble;
+    case kIdSplit:
+        return kSplit;
+    case kIdSurrender:
+        return kSurrender;
+    default:
+        return -1;
+    }
+}
+
+// The picture beside the counts box: a tick over a cross, for right and wrong answers.
+QPixmap countsPicture() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 160, 0), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(3, 9), QPointF(8, 14), QPointF(17, 3)}));
+    painter.setPen(QPen(QColor(210, 30, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(16, 18), QPointF(28, 29));
+    painter.drawLine(QPointF(28, 18), QPointF(16, 29));
+    return pixmap;
+}
+
+// Hands the page window's keys to the page: the grid keeps the focus, and keys it does not
+// use travel up to the window.
+class PageKeys : public QObject {
+public:
+    PageKeys(StrategyTablePage& page, QObject* parent) : QObject(parent), m_page(page) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            m_page.handleKey(*static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    StrategyTablePage& m_page;
+};
+
+} // namespace
+
+StrategyTablePage::StrategyTablePage() : StrategyTablePage(liveState(), runState()) {}
+
+StrategyTablePage::StrategyTablePage(GameState& gs, RunState& rs)
+    : DialogBase(QStringLiteral("dialog_105"), kHelpCurrentMode), m_table(gs, rs) {}
+
+StrategyTablePage::~StrategyTablePage() = default;
+
+StrategyGridView* StrategyTablePage::grid() const {
+    return m_grid.data();
+}
+
+QWidget* StrategyTablePage::createWindow(int mode, QWidget* parent) {
+    if (isTablePageMode(mode)) {
+        m_table.state().main_mode = static_cast<int16_t>(mode);
+    }
+    return createPage(parent);
+}
+
+bool StrategyTablePage::onInit() {
+    QWidget* page = window();
+    page->setObjectName(QStringLiteral("StrategyTablePage"));
+    for (int s = 0; s < 3; ++s) {
+        m_sections[s] = item<DlgToggleButton>(kSectionIds[s]);
+    }
+    m_testBox = item<DlgCheckBox>(kIdTest);
+    m_countsBox = item<DlgEdit>(kIdCounts);
+    m_indexText = item<DlgEdit>(kIdIndexText);
+    if (auto* icon = qobject_cast<QLabel*>(findControl(page, kIdCountsIcon))) {
+        icon->setPixmap(countsPicture());
+    }
+
+    m_grid = new StrategyGridView(page);
+    if (QWidget* host = findControl(page, kIdGridHost)) {
+        auto* layout = new QVBoxLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_grid);
+    }
+    QObject::connect(m_grid, &StrategyGridView::cellTapped, page,
+                     [this](int row, int column) { setHighlight(row, column); });
+    // The grid keeps the keyboard focus when a button is clicked, so the keys keep working;
+    // Tab still reaches every control.
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (w->focusPolicy() != Qt::NoFocus) {
+            w->setFocusPolicy(Qt::TabFocus);
+        }
+    }
+    m_grid->setFocusPolicy(Qt::StrongFocus);
+    page->setFocusProxy(m_grid);
+    page->installEventFilter(new PageKeys(*this, page));
+
+    refresh(true);
+    return true;
+}
+
+int StrategyTablePage::onClose(QWidget*, int) {
+    // The framework deletes the wrappers right after; nothing may point at them.
+    for (auto*& section : m_sections) {
+        section = nullptr;
+    }
+    m_testBox = nullptr;
+    m_countsBox = nullptr;
+    m_indexText = nullptr;
+    return 1;
+}
+
+void StrategyTablePage::refresh(bool reset) {
+    m_table.refresh(reset);
+    if (!isOpen()) {
+        return;
+    }
+    styleSectionButtons();
+    showControls();
+    fill();
+}
+
+void StrategyTablePage::styleSectionButtons() {
+    const QWidget* testBox = m_testBox ? m_testBox->handle() : nullptr;
+    const QFont base = testBox ? testBox->font() : window()->font();
+    for (int s = 0; s < 3; ++s) {
+        DlgToggleButton* button = m_sections[s];
+        if (!button || !button->handle()) {
+            continue;
+        }
+        const bool current = s == m_table.section();
+        QFont font = base;
+        if (current) {
+            font.setWeight(QFont::Black);
+        }
+        button->handle()->setFont(font);
+        button->setCheckedPushed(current);
+    }
+}
+
+void StrategyTablePage::showControls() {
+    const PageControls shown =
+        visibleControls(m_table.mode(), m_table.section(), m_table.state().allow_surrender != 0);
+    const std::pair<int, bool> visibility[] = {
+        {kIdCountsIcon, shown.testGroup}, {kIdCounts, shown.testGroup},
+        {kIdTest, shown.testGroup},       {kIdHit, shown.hitStandDouble},
+        {kIdStand, shown.hitStandDouble}, {kIdDouble, shown.hitStandDouble},
+        {kIdSplit, shown.split},          {kIdSurrender, shown.surrender},
+        {kIdTable, shown.tableButton},    {kIdIndex, shown.indexGroup},
+        {kIdIndexSet, shown.indexGroup},  {kIdIndexLabel, shown.indexGroup},
+        {kIdIndexText, shown.indexGroup},
+    };
+    for (auto [id, on] : visibility) {
+        if (QWidget* control = findControl(window(), id)) {
+            control->setVisible(on);
+        }
+    }
+}
+
+void StrategyTablePage::fill() {
+    if (m_grid) {
+        m_grid->setPicture(pictureOf(m_table));
+    }
+    fillHighlightInfo();
+}
+
+void StrategyTablePage::fillHighlightInfo() {
+    const GameState& gs = m_table.state();
+    const int cell = m_table.highlightedCell();
+    if (m_countsBox) {
+        const std::string counts = countsText(gs.cell_stats, cell);
+        if (m_countsBox->getText() != counts) {
+            m_countsBox->setText(counts);
+        }
+    }
+    if (m_testBox) {
+        m_testBox->setChecked(m_table.highlightedTested());
+    }
+    if (m_indexText) {
+        m_indexText->setText(indexText(gs, cell));
+    }
+}
+
+void StrategyTablePage::answer(int action) {
+    m_table.answer(action, [this](int row, int column, int correct) {
+        QWidget* owner = mainWindow() ? mainWindow() : window();
+        showMemorizeMistake(owner, row, column, correct);
+    });
+    fill();
+}
+
+void StrategyTablePage::setHighlight(int row, int column) {
+    if (m_table.tap(row, column)) {
+        fill();
+    }
+}
+
+void StrategyTablePage::onCommand(int id, Notify code) {
+    if (code != Notify::Clicked) {
+        return;
+    }
+    if (const int action = actionOfButton(id); action >= 0) {
+        answer(action);
+        return;
+    }
+    switch (id) {
+    case kIdHard:
+    case kIdSoft:
+    case kIdPairs:
+        m_table.selectSection(id - kIdHard);
+        refresh(false);
+        return;
+    case kIdTest:
+        if (m_testBox) {
+            m_table.setHighlightedTested(m_testBox->isChecked());
+        }
+        return;
+    case kIdTable:
+        if (runActionTableDialog(window(), m_table.state())) {
+            refresh(true);
+        }
+        return;
+    case kIdIndex:
+        if (editIndexCell(m_table.highlightedGridRow(), m_table.highlightColumn(), window(),
+                          m_table.state(), m_table.run())) {
+            fill();
+        }
+        return;
+    case kIdIndexSet:
+        if (indexSetDialog(window(), m_table.state())) {
+            fill();
+        }
+        return;
+    default:
+        DialogBase::onCommand(id, code);
+    }
+}
+
+void StrategyTablePage::clickIfShown(int id) {
+    // Keys press the same buttons the mouse taps, so a hidden button's key does nothing.
+    auto* button = qobject_cast<QAbstractButton*>(findControl(window(), id));
+    if (button && button->isVisibleTo(window()) && button->isEnabled()) {
+        button->click();
+    }
+}
+
+bool StrategyTablePage::handleKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false; // menu accelerators
+    }
+    switch (event.key()) {
+    case Qt::Key_Left:
+        m_table.moveHighlight(0, -1);
+        break;
+    case Qt::Key_Right:
+        m_table.moveHighlight(0, 1);
+        break;
+    case Qt::Key_Up:
+        m_table.moveHighlight(-1, 0);
+        break;
+    case Qt::Key_Down:
+        m_table.moveHighlight(1, 0);
+        break;
+    case Qt::Key_H:
+        clickIfShown(kIdHit);
+        return true;
+    case Qt::Key_S:
+        clickIfShown(kIdStand);
+        return true;
+    case Qt::Key_D:
+        clickIfShown(kIdDouble);
+        return true;
+    case Qt::Key_P:
+        clickIfShown(kIdSplit);
+        return true;
+    case Qt::Key_R:
+        clickIfShown(kIdSurrender);
+        return true;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+        clickIfShown(kSectionIds[event.key() - Qt::Key_1]);
+        return true;
+    case Qt::Key_T:
+        clickIfShown(kIdTest);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        clickIfShown(kIdIndex);
+        return true;
+    default:
+        return false;
+    }
+    fill();
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The strategy table page of Table, Memorize, Action and Index modes (dialog 105). The page
+// object lives for the whole run and owns the StrategyTable, so the highlight survives the
+// page window, which is made anew at every entry into one of its modes. The page binds the
+// StrategyTable to its controls and the grid widget; the rules are StrategyTable's.
+
+#include "shell/framework/dialog_base.h"
+#include "shell/framework/mode_page.h"
+#include "table/strategy_table.h"
+
+#include <QPointer>
+
+class StrategyGridView;
+class QKeyEvent;
+
+class StrategyTablePage : public ModePage, public DialogBase {
+public:
+    StrategyTablePage(); // on the live record
+    StrategyTablePage(GameState& gs, RunState& rs);
+    ~StrategyTablePage() override;
+
+    QWidget* createWindow(int mode, QWidget* parent) override;
+
+    StrategyTable& table() { return m_table; }
+    StrategyGridView* grid() const;
+
+    // Re-reads the record; with `reset` as on entry into the mode.
+    void refresh(bool reset);
+    // Rewrites the grid, the counts display, the "Test" box and the index text.
+    void fill();
+    // An action button (Memorize and Action modes).
+    void answer(int action);
+    // A tap on list row `row`, dealer column `column` (-1: the label column).
+    void setHighlight(int row, int column);
+    // The page's keys; answers whether the key did something.
+    bool handleKey(const QKeyEvent& event);
+
+protected:
+    bool onInit() override;
+    void onCommand(int id, Notify code) override;
+    int onClose(QWidget* dialog, int reason) override;
+
+private:
+    void styleSectionButtons();
+    void showControls();
+    void fillHighlightInfo();
+    void clickIfShown(int id);
+
+    StrategyTable m_table;
+    QPointer<StrategyGridView> m_grid;
+    DlgToggleButton* m_sections[3] = {};
+    DlgCheckBox* m_testBox = nullptr;
+    DlgEdit* m_countsBox = nullptr;
+    DlgEdit* m_indexText = nullptr;
+};
