@@ -1,40 +1,45 @@
 #pragma once
 // The hand drill's options: what the drill grades against (action table, index set, count
 // system for insurance, number of decks) and whether it shows fractional counts. Filled from
-// GameState when it opens and written back only on OK; "Wizard..." asks the system wizard for
-// the table and index set that go with the chosen system, and those choices stay in GameState.
+// GameState when it opens and written back only on OK. "Wizard..." asks the system wizard for
+// the table and index set that go with the chosen system; what the wizard sets in GameState
+// stays even when the dialog is then cancelled.
 
 #include "model/game_state.h"
+#include "shell/framework/dialog_base.h"
 
-class QCheckBox;
-class QComboBox;
-class QDialog;
-class QWidget;
+namespace drill_options_ids {
+constexpr int kIdUseActionTable = 1401;
+constexpr int kIdActionTables = 1402;
+constexpr int kIdUseIndexSet = 1403;
+constexpr int kIdIndexSets = 1404;
+constexpr int kIdUseSystem = 1405;
+constexpr int kIdSystems = 1406;
+constexpr int kIdDecks = 1407;
+constexpr int kIdFractional = 1408;
+constexpr int kIdWizard = 1409;
+} // namespace drill_options_ids
 
-class DrillOptionsDialog {
+class DrillOptionsDialog : public DialogBase {
 public:
-    virtual ~DrillOptionsDialog() = default;
+    explicit DrillOptionsDialog(GameState& gs);
 
-    // Runs the dialog modally over `owner`; true when it was accepted.
-    bool run(QWidget* owner, GameState& gs);
-
-    // Builds the dialog, filled and wired, without running it (for rendering and tests); the
-    // caller owns it. OK writes back into `gs`.
-    QDialog* build(QWidget* owner, GameState& gs);
+protected:
+    bool onInit() override;
+    void onCommand(int id, Notify code) override;
+    int onClose(QWidget* dialog, int reason) override;
 
 private:
-    void fill(QDialog* dialog, GameState& gs);
-    void writeBack(GameState& gs) const;
-    void runWizard(QDialog* dialog, GameState& gs);
+    void writeBack();
+    void runWizard();
 
-    QCheckBox* m_useActionTable = nullptr;
-    QComboBox* m_actionTables = nullptr;
-    QCheckBox* m_useIndexSet = nullptr;
-    QComboBox* m_indexSets = nullptr;
-    QCheckBox* m_useSystem = nullptr;
-    QComboBox* m_systems = nullptr;
-    QComboBox* m_decks = nullptr;
-    QCheckBox* m_fractional = nullptr;
+    GameState& m_gs;
+    DlgCheckBox* m_useActionTable = nullptr;
+    DlgComboBox* m_actionTables = nullptr;
+    DlgCheckBox* m_useIndexSet = nullptr;
+    DlgComboBox* m_indexSets = nullptr;
+    DlgCheckBox* m_useSystem = nullptr;
+    DlgComboBox* m_systems = nullptr;
+    DlgComboBox* m_decks = nullptr;
+    DlgCheckBox* m_fractional = nullptr;
 };
-
-constexpr int kDrillOptionsHelpTopic = 1015;

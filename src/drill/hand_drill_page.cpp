@@ -1,135 +1,176 @@
 #include "drill/hand_drill_page.h"
 
-#include "drill/drill_forms.h"
 #include "drill/drill_options_dialog.h"
 #include "drill/mistake_dialog.h"
 #include "model/count_math.h"
 #include "model/random.h"
 #include "shell/framework/app_services.h"
+#include "shell/framework/help_topics.h"
+#include "shell/framework/message.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QShortcut>
 #include <QTableWidget>
-#include <QVBoxLayout>
+
+using namespace drill_ids;
 
 namespace {
 
-constexpr int kIdCards[4] = {1201, 1202, 1203, 1204};
-constexpr int kIdOptions = 1210;
-constexpr int kIdCountLabel = 1211;
-constexpr int kIdCountDisplay = 1212;
-constexpr int kIdInsure = 1213;
-constexpr int kIdSurrender = 1220;
-constexpr int kIdSkip = 1221;
-constexpr int kIdHit = 1222;
-constexpr int kIdStand = 1223;
-constexpr int kIdDouble = 1224;
-constexpr int kIdSplit = 1225;
-constexpr int kIdStats = 1230;
-
+constexpr int kCardIds[4] = {kIdDealerHoleCard, kIdDealerUpCard, kIdPlayerCardA, kIdPlayerCardB};
 constexpr int kStatsColumnWidth = 64;
+constexpr int kStatsLabelWidth = 80;
 constexpr int kCountFontGrowth = 6;
 
 const char* const kNoTestsText =
     "You have no hand combinations selected for testing. Click on 'Stats/Tests' in the "
     "Preferences dialog, or select tests in Table mode.";
 
-// The keys of the play buttons, as their tooltips and the help file say.
-struct ActionKey {
+// The play buttons: their control ids and keys (the tooltips and the help file say the keys).
+struct PlayButton {
     int action;
+    int id;
     Qt::Key key;
 };
-constexpr ActionKey kActionKeys[] = {{kHit, Qt::Key_H},
-                                     {kStand, Qt::Key_S},
-                                     {kDouble, Qt::Key_D},
-                                     {kSplit, Qt::Key_P},
-                                     {kSurrender, Qt::Key_R}};
+constexpr PlayButton kPlayButtons[] = {{kHit, kIdHit, Qt::Key_H},
+                                       {kStand, kIdStand, Qt::Key_S},
+                                       {kDouble, kIdDouble, Qt::Key_D},
+                                       {kSplit, kIdSplit, Qt::Key_P},
+                                       {kSurrender, kIdSurrender, Qt::Key_R}};
 
-void showControl(QWidget* w, bool on) {
-    if (w && w->isVisibleTo(w->parentWidget()) != on) {
-        w->setVisible(on);
-    }
-}
-
-// A key clicks its button only while the button can be seen, so a hidden "Split" stays out of
-// reach of the keyboard too.
-void clickIfShown(QAbstractButton* button) {
+// A key presses its button only while the button can be seen, so a hidden "Split" is out of
+// the keyboard's reach too.
+void clickIfShown(QWidget* control) {
+    auto* button = qobject_cast<QAbstractButton*>(control);
     if (button && button->isVisible() && button->isEnabled()) {
         button->click();
     }
 }
 
-} // namespace
-
-HandDrillView::HandDrillView(GameState& gs, RunState& rs, RandDraw draw, QWidget* parent)
-    : QWidget(parent), m_gs(gs), m_rs(rs), m_draw(std::move(draw)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (QWidget* form = loadDrillForm(QStringLiteral("IDD_DRILL"), this)) {
-        layout->addWidget(form);
-        bindControls(form);
+// Changes a control's visibility only when it differs, so repeated refreshes cost no layout.
+void showControl(DlgControl* control, bool on) {
+    if (!control || !control->handle()) {
+        return;
     }
-    setUpStatistics();
-    setUpKeys();
-    showControl(m_countLabel, false);
-    showControl(m_countDisplay, false);
-    showControl(m_insure, false);
-    if (m_options) {
-        m_options->show();
+    QWidget* w = control->handle();
+    if (w->isVisibleTo(w->parentWidget()) != on) {
+        control->show(on);
     }
-    indexCountRange(m_gs, m_rs);
-    nextHand();
 }
 
-void HandDrillView::bindControls(QWidget* form) {
+// Re-reads the page when its window comes back to the front: the Preferences and the
+// statistics dialog, run over the main window, can change what it shows.
+class RefreshOnActivation : public QObject {
+public:
+    RefreshOnActivation(HandDrillPage* page, QObject* parent) : QObject(parent), m_page(page) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate ||
+            (event->type() == QEvent::ActivationChange &&
+             static_cast<QWidget*>(watched)->isActiveWindow())) {
+            m_page->refresh();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    HandDrillPage* m_page;
+};
+
+} // namespace
+
+HandDrillPage::HandDrillPage()
+    : HandDrillPage(liveState(), runState(), [](int lo, int hi) { return randRange(lo, hi); }) {}
+
+HandDrillPage::HandDrillPage(GameState& gs, RunState& rs, RandDraw draw)
+    : DialogBase(QStringLiteral("IDD_DRILL"), kHelpCurrentMode), m_gs(gs), m_rs(rs),
+      m_draw(std::move(draw)) {}
+
+QWidget* HandDrillPage::createWindow(int, QWidget* parent) {
+    return createPage(parent);
+}
+
+bool HandDrillPage::onInit() {
+    m_insure = item<DlgCheckBox>(kIdInsure);
+    m_countLabel = item<DlgStatic>(kIdCountLabel);
+    m_countDisplay = item<DlgStatic>(kIdCountDisplay);
+    for (const PlayButton& b : kPlayButtons) {
+        m_actions[b.action] = item<DlgButton>(b.id);
+    }
+    m_skip = item<DlgButton>(kIdSkip);
+    m_options = item<DlgButton>(kIdOptions);
+
+    bindCards();
+    setUpStatistics();
+    setUpKeys();
+    if (QWidget* display = m_countDisplay->handle()) {
+        QFont font = display->font();
+        font.setPixelSize(QFontInfo(font).pixelSize() + kCountFontGrowth);
+        font.setBold(true);
+        display->setFont(font);
+    }
+    window()->installEventFilter(new RefreshOnActivation(this, window()));
+
+    m_countLabel->show(false);
+    m_countDisplay->show(false);
+    m_insure->show(false);
+    m_options->show(true);
+    indexCountRange(m_gs, m_rs);
+    nextHand();
+    return true;
+}
+
+int HandDrillPage::onClose(QWidget*, int) {
+    m_insure = nullptr;
+    m_countLabel = nullptr;
+    m_countDisplay = nullptr;
+    m_actions = {};
+    m_skip = nullptr;
+    m_options = nullptr;
+    return 1;
+}
+
+void HandDrillPage::onCommand(int id, Notify code) {
+    for (const PlayButton& b : kPlayButtons) {
+        if (id == b.id) {
+            answer(b.action);
+            return;
+        }
+    }
+    switch (id) {
+    case kIdSkip:
+        nextHand();
+        break;
+    case kIdOptions:
+        runOptions();
+        break;
+    case kIdInsure:
+        break; // read when the answer is graded
+    default:
+        DialogBase::onCommand(id, code);
+        break;
+    }
+}
+
+void HandDrillPage::bindCards() {
     for (int i = 0; i < 4; ++i) {
-        QWidget* placeholder = drillControl<QWidget>(form, kIdCards[i]);
-        auto* box = new CardBox(form);
-        box->setProperty("controlId", kIdCards[i]);
-        if (placeholder && placeholder->parentWidget() && placeholder->parentWidget()->layout()) {
-            placeholder->parentWidget()->layout()->replaceWidget(placeholder, box);
+        QWidget* placeholder = findControl(window(), kCardIds[i]);
+        QWidget* holder = placeholder ? placeholder->parentWidget() : nullptr;
+        auto* box = new CardBox(holder ? holder : window());
+        box->setProperty("controlId", kCardIds[i]);
+        if (holder && holder->layout()) {
+            delete holder->layout()->replaceWidget(placeholder, box);
             delete placeholder;
         }
         m_cards[i] = box;
     }
-    m_actions[kHit] = drillControl<QPushButton>(form, kIdHit);
-    m_actions[kStand] = drillControl<QPushButton>(form, kIdStand);
-    m_actions[kDouble] = drillControl<QPushButton>(form, kIdDouble);
-    m_actions[kSplit] = drillControl<QPushButton>(form, kIdSplit);
-    m_actions[kSurrender] = drillControl<QPushButton>(form, kIdSurrender);
-    m_skip = drillControl<QPushButton>(form, kIdSkip);
-    m_options = drillControl<QPushButton>(form, kIdOptions);
-    m_insure = drillControl<QCheckBox>(form, kIdInsure);
-    m_countLabel = drillControl<QLabel>(form, kIdCountLabel);
-    m_countDisplay = drillControl<QLabel>(form, kIdCountDisplay);
-    m_stats = drillControl<QTableWidget>(form, kIdStats);
-
-    for (int action = 0; action < kActionCount; ++action) {
-        if (QPushButton* b = m_actions[action]) {
-            connect(b, &QPushButton::clicked, this, [this, action] { answer(action); });
-        }
-    }
-    if (m_skip) {
-        connect(m_skip, &QPushButton::clicked, this, [this] { nextHand(); });
-    }
-    if (m_options) {
-        connect(m_options, &QPushButton::clicked, this, [this] { runOptions(); });
-    }
-    if (m_countDisplay) {
-        QFont font = m_countDisplay->font();
-        font.setPixelSize(QFontInfo(font).pixelSize() + kCountFontGrowth);
-        font.setBold(true);
-        m_countDisplay->setFont(font);
-    }
 }
 
-void HandDrillView::setUpStatistics() {
+void HandDrillPage::setUpStatistics() {
+    m_stats = qobject_cast<QTableWidget*>(findControl(window(), kIdStats));
     if (!m_stats) {
         return;
     }
@@ -153,77 +194,92 @@ void HandDrillView::setUpStatistics() {
             m_stats->setItem(r, c, item);
         }
     }
-    for (int c = 0; c < 4; ++c) {
-        m_stats->setColumnWidth(c, kStatsColumnWidth + (c == 0 ? 16 : 0));
+    m_stats->setColumnWidth(0, kStatsLabelWidth);
+    for (int c = 1; c < 4; ++c) {
+        m_stats->setColumnWidth(c, kStatsColumnWidth);
     }
-    const int width = 4 * kStatsColumnWidth + 16 + 2 * m_stats->frameWidth();
-    const int height = m_stats->horizontalHeader()->sizeHint().height() + m_stats->rowHeight(0) +
-                       m_stats->rowHeight(1) + 2 * m_stats->frameWidth();
-    m_stats->setFixedSize(width, height);
+    const int frame = 2 * m_stats->frameWidth();
+    m_stats->setFixedSize(kStatsLabelWidth + 3 * kStatsColumnWidth + frame,
+                          m_stats->horizontalHeader()->sizeHint().height() + m_stats->rowHeight(0) +
+                              m_stats->rowHeight(1) + frame);
 }
 
-void HandDrillView::setUpKeys() {
-    for (const ActionKey& k : kActionKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(k.key), this);
+void HandDrillPage::setUpKeys() {
+    auto addKey = [this](Qt::Key key, int id) {
+        auto* shortcut = new QShortcut(QKeySequence(key), window());
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QPushButton* button = m_actions[k.action];
-        connect(shortcut, &QShortcut::activated, this, [button] { clickIfShown(button); });
+        QWidget* root = window();
+        QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                         [root, id] { clickIfShown(findControl(root, id)); });
+    };
+    for (const PlayButton& b : kPlayButtons) {
+        addKey(b.key, b.id);
     }
-    auto* skip = new QShortcut(QKeySequence(Qt::Key_Space), this);
-    skip->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(skip, &QShortcut::activated, this, [this] { clickIfShown(m_skip); });
-    auto* insure = new QShortcut(QKeySequence(Qt::Key_I), this);
-    insure->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(insure, &QShortcut::activated, this, [this] { clickIfShown(m_insure); });
+    addKey(Qt::Key_Space, kIdSkip);
+    addKey(Qt::Key_I, kIdInsure);
 }
 
-void HandDrillView::nextHand() {
+void HandDrillPage::nextHand() {
+    if (!isOpen()) {
+        return;
+    }
     const bool anyTested = dealNextHand(m_gs, m_rs, m_draw);
-    // The suits are only looks: they come from their own generator so that the questions keep
-    // the sequence of draws that a seed gives.
+    // The suits are only looks: they come from their own generator, so a seed keeps giving the
+    // same questions however often the page is drawn.
     for (int& suit : m_suits) {
         suit = static_cast<int>(QRandomGenerator::global()->bounded(4));
     }
-    if (m_insure) {
-        m_insure->setChecked(false);
-    }
+    m_insure->setChecked(false);
     refresh();
     if (!anyTested) {
-        drillMessage(this, DrillIcon::Exclamation, DrillButtons::Ok, "No tests selected",
-                     kNoTestsText);
+        showMessage(window(), "No tests selected", kNoTestsText, MsgIcon::Warning);
     }
 }
 
-void HandDrillView::answer(int action) {
-    const AnswerResult result = gradeAnswer(m_gs, m_rs, action, m_insure && m_insure->isChecked());
+void HandDrillPage::answer(int action) {
+    if (!isOpen()) {
+        return;
+    }
+    const AnswerResult result = gradeAnswer(m_gs, m_rs, action, m_insure->isChecked());
     if (result.graded) {
         if (result.insuranceAsked && !result.insuranceRight) {
-            drillMessage(this, DrillIcon::Exclamation, DrillButtons::Ok, "Incorrect Insurance",
-                         insuranceMessage(m_gs, m_rs, result.insuranceValue));
+            showMessage(window(), "Incorrect Insurance",
+                        insuranceMessage(m_gs, m_rs, result.insuranceValue), MsgIcon::Warning);
         }
         if (!result.playRight) {
             refreshStatistics();
-            QWidget* owner = mainWindow() ? mainWindow() : window();
-            MistakeDialog().run(owner, m_gs, m_rs);
+            QWidget* owner = mainWindow() ? mainWindow() : window()->window();
+            MistakeDialog dialog(m_gs, m_rs);
+            dialog.exec(owner);
         }
     }
-    nextHand();
+    // The mistake dialog may have outlived the page (the program was closed under it).
+    if (isOpen()) {
+        nextHand();
+    }
 }
 
-void HandDrillView::runOptions() {
-    if (DrillOptionsDialog().run(this, m_gs)) {
+void HandDrillPage::runOptions() {
+    if (!isOpen()) {
+        return;
+    }
+    DrillOptionsDialog dialog(m_gs);
+    if (dialog.exec(window()) == kDialogOk && isOpen()) {
         indexCountRange(m_gs, m_rs);
         nextHand();
     }
 }
 
-void HandDrillView::refresh() {
+void HandDrillPage::refresh() {
+    if (!isOpen()) {
+        return;
+    }
     const DrillVisibility v = drillVisibility(m_gs, m_rs);
     showControl(m_countLabel, v.count);
     showControl(m_countDisplay, v.count);
     showControl(m_insure, v.count && v.insure);
-    if (m_countDisplay && v.count) {
-        m_countDisplay->setText(QString::fromStdString(formatHalfPoints(m_rs.quizCount)));
+    if (v.count) {
+        m_countDisplay->setText(formatHalfPoints(m_rs.quizCount));
     }
     showControl(m_actions[kSplit], v.split);
     showControl(m_actions[kSurrender], v.surrender);
@@ -239,7 +295,7 @@ void HandDrillView::refresh() {
     refreshStatistics();
 }
 
-void HandDrillView::refreshStatistics() {
+void HandDrillPage::refreshStatistics() {
     if (!m_stats) {
         return;
     }
@@ -258,27 +314,4 @@ void HandDrillView::refreshStatistics() {
             }
         }
     }
-}
-
-void HandDrillView::changeEvent(QEvent* event) {
-    // The statistics dialog and the Preferences can change what the page shows; the page
-    // re-reads it whenever its window comes back to the front.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        refresh();
-    }
-    QWidget::changeEvent(event);
-}
-
-void HandDrillView::showEvent(QShowEvent* event) {
-    refresh();
-    QWidget::showEvent(event);
-}
-
-QPushButton* HandDrillView::actionButton(int action) const {
-    return action >= 0 && action < kActionCount ? m_actions[action] : nullptr;
-}
-
-QWidget* HandDrillPage::createWindow(int, QWidget* parent) {
-    return new HandDrillView(
-        liveState(), runState(), [](int lo, int hi) { return randRange(lo, hi); }, parent);
 }

@@ -1,53 +1,68 @@
 #pragma once
-// The hand drill page (Drill mode): shows the question that the rules dealt, routes the play
-// buttons and their keys to the grading, and runs the mistake and options dialogs. It binds and
-// paints only; what is dealt and how it is graded is hand_drill_rules.h.
+// The hand drill page (Drill mode). The page object lives for the whole run; its window is made
+// from the IDD_DRILL layout at every entry into Drill mode. It shows the question that the rules
+// dealt, routes the play buttons and their keys to the grading, and runs the mistake and options
+// dialogs. What is dealt and how it is graded is hand_drill_rules.h.
 
 #include "drill/card_box.h"
 #include "drill/hand_drill_rules.h"
+#include "shell/framework/dialog_base.h"
 #include "shell/framework/mode_page.h"
 
-#include <QWidget>
+#include <QPointer>
 
 #include <array>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
 class QTableWidget;
 
-// The page window; one lives while Drill mode is on screen.
-class HandDrillView : public QWidget {
-public:
-    // Builds the page from its layout over `gs` and `rs`; `draw` makes every random choice of
-    // the questions. Deals the first hand at once.
-    HandDrillView(GameState& gs, RunState& rs, RandDraw draw, QWidget* parent = nullptr);
+// Control ids of the IDD_DRILL layout.
+namespace drill_ids {
+constexpr int kIdDealerHoleCard = 1201;
+constexpr int kIdDealerUpCard = 1202;
+constexpr int kIdPlayerCardA = 1203;
+constexpr int kIdPlayerCardB = 1204;
+constexpr int kIdOptions = 1210;
+constexpr int kIdCountLabel = 1211;
+constexpr int kIdCountDisplay = 1212;
+constexpr int kIdInsure = 1213;
+constexpr int kIdSurrender = 1220;
+constexpr int kIdSkip = 1221;
+constexpr int kIdHit = 1222;
+constexpr int kIdStand = 1223;
+constexpr int kIdDouble = 1224;
+constexpr int kIdSplit = 1225;
+constexpr int kIdStats = 1230;
+} // namespace drill_ids
 
-    // Deals the next question and shows it.
-    void nextHand();
-    // Grades `action` (an ActionCode) with the "Insure?" state, runs the messages and the
-    // mistake dialog it calls for, then deals the next question.
+class HandDrillPage : public ModePage, public DialogBase {
+public:
+    // The page over the live state, drawing with randRange.
+    HandDrillPage();
+    // The page over another record and run state with its own draw (tests, benchmarks).
+    HandDrillPage(GameState& gs, RunState& rs, RandDraw draw);
+
+    QWidget* createWindow(int mode, QWidget* parent) override;
+
+    // Deals the next question and shows it; reports when no cell is selected for testing.
+    void nextHand() override;
+    // Grades `action` (an ActionCode) with the "Insure?" state, shows the insurance message and
+    // the mistake dialog where they are called for, then deals the next question.
     void answer(int action);
     // Runs the options dialog; when it is accepted, recomputes the count range and deals anew.
     void runOptions();
-    // Re-reads what the page shows from the state: statistics, visibility, cards, count.
+    // Re-reads what the page shows: statistics, the buttons' visibility, cards and count.
     void refresh();
 
-    QPushButton* actionButton(int action) const;
-    QPushButton* skipButton() const { return m_skip; }
-    QPushButton* optionsButton() const { return m_options; }
-    QCheckBox* insureBox() const { return m_insure; }
-    QLabel* countLabel() const { return m_countLabel; }
-    QLabel* countDisplay() const { return m_countDisplay; }
-    QTableWidget* statsList() const { return m_stats; }
-    const std::array<CardBox*, 4>& cardBoxes() const { return m_cards; }
+    // The card boxes: dealer's hole card, up card, player's first and second card.
+    CardBox* cardBox(int i) const { return i >= 0 && i < 4 ? m_cards[i].data() : nullptr; }
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool onInit() override;
+    void onCommand(int id, Notify code) override;
+    int onClose(QWidget* dialog, int reason) override;
 
 private:
-    void bindControls(QWidget* form);
+    void bindCards();
     void setUpStatistics();
     void setUpKeys();
     void refreshStatistics();
@@ -56,19 +71,13 @@ private:
     RunState& m_rs;
     RandDraw m_draw;
 
-    std::array<CardBox*, 4> m_cards{}; // dealer's hole card, up card, player's first, second
-    std::array<int, 3> m_suits{};      // suits of the three open cards, chosen with each deal
-    std::array<QPushButton*, kActionCount> m_actions{};
-    QPushButton* m_skip = nullptr;
-    QPushButton* m_options = nullptr;
-    QCheckBox* m_insure = nullptr;
-    QLabel* m_countLabel = nullptr;
-    QLabel* m_countDisplay = nullptr;
-    QTableWidget* m_stats = nullptr;
-};
-
-// The Drill-mode page object; the shell keeps it for the whole run.
-class HandDrillPage : public ModePage {
-public:
-    QWidget* createWindow(int mode, QWidget* parent) override;
+    DlgCheckBox* m_insure = nullptr;
+    DlgStatic* m_countLabel = nullptr;
+    DlgStatic* m_countDisplay = nullptr;
+    std::array<DlgButton*, kActionCount> m_actions{};
+    DlgButton* m_skip = nullptr;
+    DlgButton* m_options = nullptr;
+    std::array<QPointer<CardBox>, 4> m_cards;
+    std::array<int, 3> m_suits{}; // of the three open cards, chosen with each deal
+    QPointer<QTableWidget> m_stats;
 };

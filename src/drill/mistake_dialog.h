@@ -1,34 +1,35 @@
 #pragma once
-// "Incorrect Answer": shown after a wrong play in the hand drill. It shows the whole strategy
-// row of the dealt hand at the shown count with the index plays marked, the dealt cell
-// highlighted, the hand's right and wrong answers, and the deciding index. It changes nothing.
+// "Incorrect Answer": run after a wrong play in the hand drill. It shows the whole strategy row
+// of the dealt hand at the shown count with the index plays marked, the dealt cell inverted,
+// the hand's right and wrong answers, and the index that decided the dealt cell. It changes
+// nothing in GameState.
 
 #include "drill/hand_drill_rules.h"
+#include "shell/framework/dialog_base.h"
 
-class QDialog;
-class QLineEdit;
-class QPlainTextEdit;
-class QTableWidget;
-class QWidget;
+namespace mistake_ids {
+constexpr int kIdGrid = 1301;
+constexpr int kIdCorrect = 1302;
+constexpr int kIdIncorrect = 1303;
+constexpr int kIdIndexText = 1304;
+} // namespace mistake_ids
 
-class MistakeDialog {
+class MistakeDialog : public DialogBase {
 public:
-    virtual ~MistakeDialog() = default;
+    MistakeDialog(const GameState& gs, RunState& rs);
 
-    // Runs the dialog modally over `owner` for the current question; false when its layout
-    // could not be loaded (nothing shown).
-    bool run(QWidget* owner, const GameState& gs, RunState& rs);
-
-    // Builds the dialog without running it, for rendering and tests; the caller owns it.
-    QDialog* build(QWidget* owner, const GameState& gs, RunState& rs);
-
+    // What the dialog shows, built when it opens.
     const MistakeRow& row() const { return m_row; }
-
-    // Where the dealt cell is drawn: its column in the grid list (0 holds the hand label).
+    // The grid list's column of a dealer column (column 0 holds the hand's label).
     static int listColumnOf(int dealerColumn) { return dealerColumn + 1; }
 
-private:
-    void fill(QDialog* dialog);
+protected:
+    bool onInit() override;
 
+private:
+    void fillGrid();
+
+    const GameState& m_gs;
+    RunState& m_rs;
     MistakeRow m_row;
 };

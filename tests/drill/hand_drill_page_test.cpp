@@ -1,6 +1,11 @@
 #include "drill/hand_drill_page.h"
 
+#include "drill/mistake_dialog.h"
+#include "model/count_math.h"
 #include "model/random.h"
+#include "shell/framework/dlg_control.h"
+#include "shell/framework/help_topics.h"
+#include "support/ui_harness.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,6 +14,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
+
+using namespace drill_ids;
 
 namespace {
 
@@ -19,20 +28,210 @@ protected:
         startupDefaults(gs, rs);
         seedRandom(11);
     }
-    std::unique_ptr<HandDrillView> makeView() {
-        auto view = std::make_unique<HandDrillView>(
-            gs, rs, [](int lo, int hi) { return randRange(lo, hi); });
-        view->resize(420, 480);
-        view->show();
-        return view;
+    void TearDown() override {
+        delete window;
+        flushDeferredDeletes();
     }
+    // Only the cell (row, column) is asked.
+    void testOnly(int row, int column) {
+        gs.cell_stats.setAllTested(false);
+        gs.cell_stats.setTested(cellIndex(row, column), true);
+    }
+    QWidget* open() {
+        delete window;
+        window = page.createWindow(kModeDrill, nullptr);
+        window->resize(440, 520);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return window;
+    }
+    QWidget* control(int id) const { return findControl(window, id); }
+    bool shown(int id) const { return control(id) && control(id)->isVisible(); }
+    void press(Qt::Key key) { QTest::keyClick(window, key); }
+    std::string stat(int row, int column) const {
+        return qobject_cast<QTableWidget*>(control(kIdStats))
+            ->item(row, column)
+            ->text()
+            .toStdString();
+    }
+
     GameState gs;
     RunState rs;
+    MessageRecorder messages;
+    RecordingServices services;
+    HandDrillPage page{gs, rs, [](int lo, int hi) { return randRange(lo, hi); }};
+    QWidget* window = nullptr;
 };
 
-TEST_F(HandDrillPageTest, RendersScratch) {
-    auto view = makeView();
-    view->grab().save("/tmp/drill/page.png");
+TEST_F(HandDrillPageTest, OpeningDealsAndShowsTheQuestion) {
+    testOnly(8, 8); // 16 against a ten-valued card
+    open();
+    EXPECT_EQ(rs.quizRow, 8);
+    EXPECT_EQ(rs.quizColumn, 8);
+    ASSERT_TRUE(page.cardBox(0) && page.cardBox(3));
+    EXPECT_TRUE(page.cardBox(0)->faceDown());
+    EXPECT_EQ(page.cardBox(1)->rank(), rs.quizDealerCard);
+    EXPECT_EQ(page.cardBox(2)->rank(), rs.quizCardA);
+    EXPECT_EQ(page.cardBox(3)->rank(), rs.quizCardB);
+    EXPECT_GE(rs.quizDealerCard, 8); // 10, J, Q or K
+    EXPECT_TRUE(shown(kIdCountDisplay));
+    EXPECT_EQ(qobject_cast<QLabel*>(control(kIdCountDisplay))->text().toStdString(),
+              formatHalfPoints(rs.quizCount));
+    EXPECT_FALSE(shown(kIdInsure)); // not an ace
+    EXPECT_FALSE(shown(kIdSplit));
+    EXPECT_FALSE(shown(kIdSurrender));
+    EXPECT_EQ(messages.count(), 0);
+    renderWidget(window, QStringLiteral("drill_page_count"));
+}
+
+TEST_F(HandDrillPageTest, CountAndInsureFollowTheOptions) {
+    testOnly(5, 9); // 13 against an ace
+    struct Case {
+        uint8_t useSystem, useIdxset;
+        bool count, insure;
+        const char* render;
+    };
+    const Case cases[] = {{1, 1, true, true, "drill_page_ace_insure"},
+                          {0, 1, true, false, nullptr},
+                          {1, 0, true, true, nullptr},
+                          {0, 0, false, false, "drill_page_no_count"}};
+    for (const Case& c : cases) {
+        gs.use_system = c.useSystem;
+        gs.use_idxset = c.useIdxset;
+        open();
+        EXPECT_EQ(shown(kIdCountLabel), c.count) << int(c.useSystem) << int(c.useIdxset);
+        EXPECT_EQ(shown(kIdCountDisplay), c.count) << int(c.useSystem) << int(c.useIdxset);
+        EXPECT_EQ(shown(kIdInsure), c.insure) << int(c.useSystem) << int(c.useIdxset);
+        if (c.render) {
+            renderWidget(window, QString::fromLatin1(c.render));
+        }
+    }
+}
+
+TEST_F(HandDrillPageTest, SplitOnlyOnPairRowsAndItsKeyIsDeadElsewhere) {
+    open();
+    std::set<int> rows;
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(shown(kIdSplit), rs.quizRow >= 17) << rowLabel(rs.quizRow);
+        rows.insert(rs.quizRow);
+        press(Qt::Key_Space);
+    }
+    EXPECT_GT(rows.size(), 20u); // Space skipped to ever new hands
+    testOnly(3, 2);              // 11 against a 4: no pair
+    open();
+    press(Qt::Key_P);
+    EXPECT_EQ(rs.sessionCorrect + rs.sessionIncorrect, 0);
+    gs.allow_surrender = 1;
+    open();
+    EXPECT_TRUE(shown(kIdSurrender));
+}
+
+TEST_F(HandDrillPageTest, KeysAndButtonsGradeTheSameWay) {
+    gs.use_idxset = 0;
+    gs.use_system = 0;
+    testOnly(5, 0); // 13 against a 2: stand
+    open();
+    press(Qt::Key_S);
+    EXPECT_EQ(rs.sessionCorrect, 1);
+    QTest::mouseClick(qobject_cast<QPushButton*>(control(kIdStand)), Qt::LeftButton);
+    EXPECT_EQ(rs.sessionCorrect, 2);
+    EXPECT_EQ(stat(0, 1), "2");
+    EXPECT_EQ(stat(0, 2), "2");
+    EXPECT_EQ(stat(0, 3), "2");
+
+    QString title;
+    whenModalShown([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        clickControl(dialog, kIdClose);
+    });
+    press(Qt::Key_H);
+    EXPECT_EQ(title.toStdString(), "Incorrect Answer");
+    EXPECT_EQ(rs.sessionIncorrect, 1);
+    EXPECT_EQ(gs.cell_stats.incorrect(50), 1);
+    EXPECT_EQ(stat(1, 2), "1");
+
+    press(Qt::Key_Space); // skip: nothing graded
+    EXPECT_EQ(rs.sessionCorrect + rs.sessionIncorrect, 3);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(HandDrillPageTest, WrongInsuranceWithRightPlayShowsOnlyTheInsuranceMessage) {
+    testOnly(5, 9); // 13 against an ace: hit; Tamburin insures from 3 at eight decks
+    open();
+    auto* insure = qobject_cast<QCheckBox*>(control(kIdInsure));
+    if (rs.quizCount < 6) {
+        press(Qt::Key_I); // insure when it is wrong to
+        EXPECT_TRUE(insure->isChecked());
+    }
+    bool mistakeShown = false;
+    whenModalShown(
+        [&](QWidget* dialog) {
+            mistakeShown = true;
+            clickControl(dialog, kIdClose);
+        },
+        300);
+    press(Qt::Key_H);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().caption, "Incorrect Insurance");
+    EXPECT_EQ(messages.last().icon, MsgIcon::Warning);
+    EXPECT_NE(messages.last().text.find("System: Tamburin High-Low\n# Decks: 8"),
+              std::string::npos);
+    EXPECT_EQ(rs.sessionCorrect, 1);
+    EXPECT_EQ(gs.cell_stats.correct(59), 1);
+    QTest::qWait(400);
+    EXPECT_FALSE(mistakeShown);
+    EXPECT_FALSE(insure->isChecked()); // unticked for the next hand
+}
+
+TEST_F(HandDrillPageTest, NoTestsSelectedIsReportedOnEveryDeal) {
+    gs.cell_stats.setAllTested(false);
+    open();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().caption, "No tests selected");
+    EXPECT_EQ(messages.last().icon, MsgIcon::Warning);
+    EXPECT_EQ(std::make_pair(rs.quizRow, rs.quizColumn), std::make_pair(0, 0));
+    press(Qt::Key_Space);
+    EXPECT_EQ(messages.count(), 2);
+    gs.use_idxset = 0; // hard 8 against a 2 hits
+    press(Qt::Key_H);
+    EXPECT_EQ(rs.sessionCorrect, 1);
+    EXPECT_EQ(messages.count(), 3);
+}
+
+TEST_F(HandDrillPageTest, OptionsCancelKeepsTheHandAndOkDealsAnew) {
+    testOnly(8, 8);
+    open();
+    const int count = rs.quizCount;
+    whenModalShown([](QWidget* dialog) { clickControl(dialog, kIdCancel); });
+    QTest::mouseClick(qobject_cast<QPushButton*>(control(kIdOptions)), Qt::LeftButton);
+    EXPECT_EQ(rs.quizCount, count);
+
+    whenModalShown([](QWidget* dialog) {
+        qobject_cast<QCheckBox*>(findControl(dialog, 1403))->setChecked(false); // no index sets
+        qobject_cast<QCheckBox*>(findControl(dialog, 1405))->setChecked(false); // no system
+        clickControl(dialog, kIdOk);
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(control(kIdOptions)), Qt::LeftButton);
+    EXPECT_EQ(gs.use_idxset, 0);
+    EXPECT_FALSE(shown(kIdCountDisplay));
+}
+
+TEST_F(HandDrillPageTest, HelpOpensTheDrillTopic) {
+    open();
+    press(Qt::Key_F1);
+    ASSERT_EQ(services.helpTopics.size(), 1u);
+    EXPECT_EQ(services.helpTopics[0], kHelpCurrentMode);
+}
+
+TEST_F(HandDrillPageTest, PageWindowGoneLeavesThePageSafe) {
+    open();
+    delete window;
+    window = nullptr;
+    page.nextHand();
+    page.answer(kHit);
+    page.refresh();
+    EXPECT_EQ(rs.sessionCorrect + rs.sessionIncorrect, 0);
 }
 
 } // namespace
