@@ -7,12 +7,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QUiLoader>
@@ -49,6 +49,25 @@ public:
 private:
     DialogBase* m_owner = nullptr;
     bool m_page = false;
+};
+
+// F1 anywhere in the window (a key no control takes reaches the window) is the help request.
+class HelpKeyFilter : public QObject {
+public:
+    HelpKeyFilter(DialogBase* owner, QObject* parent) : QObject(parent), m_owner(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::HelpContents)) {
+            m_owner->onHelp();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    DialogBase* m_owner;
 };
 
 namespace {
@@ -143,8 +162,7 @@ int DialogBase::exec(QWidget* owner) {
     m_context = std::make_unique<QObject>();
     attach(dialog);
     wire(dialog);
-    auto* help = new QShortcut(QKeySequence::HelpContents, dialog);
-    QObject::connect(help, &QShortcut::activated, m_context.get(), [this] { onHelp(); });
+    dialog->installEventFilter(new HelpKeyFilter(this, m_context.get()));
 
     int result = kDialogCancelled;
     if (onInit()) {
@@ -188,9 +206,7 @@ QWidget* DialogBase::createPage(QWidget* parent) {
     m_context = std::make_unique<QObject>();
     attach(root);
     wire(root);
-    auto* help = new QShortcut(QKeySequence::HelpContents, root);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(help, &QShortcut::activated, m_context.get(), [this] { onHelp(); });
+    root->installEventFilter(new HelpKeyFilter(this, m_context.get()));
     QObject::connect(root, &QObject::destroyed, m_context.get(), [this] { windowGone(); });
     onInit();
     return root;

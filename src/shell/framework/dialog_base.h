@@ -101,6 +101,7 @@ protected:
 
 private:
     friend class FrameworkDialog;
+    friend class HelpKeyFilter;
     QWidget* load(QWidget* parent);
     void wire(QWidget* root);
     void closeStep(int reason);

@@ -39,6 +39,7 @@ void placeInLayout(QWidget* dialog, const std::vector<QWidget*>& rightToLeft) {
         row->addWidget(*it);
     if (auto* box = qobject_cast<QBoxLayout*>(top)) {
         box->addLayout(row);
+        box->setAlignment(row, Qt::AlignBottom);
     } else if (auto* grid = qobject_cast<QGridLayout*>(top)) {
         grid->addLayout(row, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
     } else if (auto* form = qobject_cast<QFormLayout*>(top)) {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,8 +35,6 @@ QString cutToCapacity(QString text, int capacity) {
 }
 
 QString widgetText(QWidget* w) {
-    if (w->isWindow())
-        return w->windowTitle();
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -52,14 +51,14 @@ QString widgetText(QWidget* w) {
         return group->title();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
         return spin->text();
+    if (w->isWindow())
+        return w->windowTitle();
     const QVariant text = w->property("text");
     return text.isValid() ? text.toString() : QString();
 }
 
 void setWidgetText(QWidget* w, const QString& text) {
-    if (w->isWindow()) {
-        w->setWindowTitle(text);
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(text);
@@ -81,6 +80,8 @@ void setWidgetText(QWidget* w, const QString& text) {
         const int value = text.trimmed().toInt(&ok);
         if (ok)
             spin->setValue(value);
+    } else if (w->isWindow() || qobject_cast<QDialog*>(w)) {
+        w->setWindowTitle(text);
     } else if (w->property("text").isValid()) {
         w->setProperty("text", text);
     }

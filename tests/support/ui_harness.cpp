@@ -1,0 +1,120 @@
+#include "support/ui_harness.h"
+
+#include "shell/framework/dlg_control.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImage>
+#include <QLayout>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+MessageRecorder::MessageRecorder() {
+    setMessageHook([this](const MessageRecord& record) {
+        m_messages.push_back(record);
+        if (!m_answers.empty()) {
+            const int answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        }
+        switch (record.buttons) {
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return static_cast<int>(kMsgYes);
+        case MsgButtons::RetryCancel:
+            return static_cast<int>(kMsgRetry);
+        case MsgButtons::Ok:
+        case MsgButtons::OkCancel:
+            break;
+        }
+        return static_cast<int>(kMsgOk);
+    });
+}
+
+MessageRecorder::~MessageRecorder() {
+    setMessageHook({});
+}
+
+namespace {
+
+struct ModalWatch {
+    QString title;
+    std::function<void(QWidget*)> action;
+    QPointer<QWidget> skip; // a modal that was already up when the watch began
+    QElapsedTimer clock;
+    int timeoutMs = 0;
+};
+
+void pollModal(std::shared_ptr<ModalWatch> watch) {
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool fits = modal && modal != watch->skip && modal->isVisible() &&
+                      (watch->title.isEmpty() || modal->windowTitle() == watch->title);
+    if (fits) {
+        watch->action(modal);
+        return;
+    }
+    if (watch->clock.elapsed() > watch->timeoutMs)
+        return;
+    QTimer::singleShot(10, [watch] { pollModal(watch); });
+}
+
+} // namespace
+
+void whenModalTitled(const QString& title, std::function<void(QWidget*)> action, int timeoutMs) {
+    auto watch = std::make_shared<ModalWatch>();
+    watch->title = title;
+    watch->action = std::move(action);
+    watch->skip = QApplication::activeModalWidget();
+    watch->timeoutMs = timeoutMs;
+    watch->clock.start();
+    QTimer::singleShot(0, [watch] { pollModal(watch); });
+}
+
+void whenModalShown(std::function<void(QWidget*)> action, int timeoutMs) {
+    whenModalTitled(QString(), std::move(action), timeoutMs);
+}
+
+bool clickControl(QWidget* dialog, int controlId) {
+    auto* button = qobject_cast<QAbstractButton*>(findControl(dialog, controlId));
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+QString renderWidget(QWidget* widget, const QString& name) {
+    const QString dir = qEnvironmentVariable("CORVANE_RENDER_DIR");
+    if (dir.isEmpty() || !widget)
+        return {};
+    QDir().mkpath(dir);
+    if (!widget->isVisible())
+        widget->show();
+    if (widget->layout())
+        widget->layout()->activate();
+    QCoreApplication::processEvents();
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    return widget->grab().save(path) ? path : QString();
+}
+
+void flushDeferredDeletes() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+RecordingServices::RecordingServices() : m_previous(appServices()) {
+    setAppServices(this);
+}
+
+RecordingServices::~RecordingServices() {
+    setAppServices(m_previous);
+}

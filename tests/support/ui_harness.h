@@ -1,0 +1,76 @@
+#pragma once
+// The test harness of every user-interface test program: message boxes recorded and answered,
+// modal dialogs driven, app services recorded, widgets rendered to PNG for review.
+
+#include "shell/framework/app_services.h"
+#include "shell/framework/message.h"
+
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// While alive, every showMessage is recorded instead of shown and answered from the queue of
+// answers (then the box's first button: OK or Yes).
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    // The next message is answered with `result` (kMsgYes, kMsgNo, kMsgCancel ...).
+    void answerNext(int result) { m_answers.push_back(result); }
+    const std::vector<MessageRecord>& messages() const { return m_messages; }
+    int count() const { return static_cast<int>(m_messages.size()); }
+    const MessageRecord& last() const { return m_messages.back(); }
+    void clear() { m_messages.clear(); }
+
+private:
+    std::vector<MessageRecord> m_messages;
+    std::deque<int> m_answers;
+};
+
+// Runs `action` with the next modal dialog once it is shown (polling activeModalWidget), so
+// that a test can drive a dialog that exec() is running. Call before the code that opens it.
+// Gives up after `timeoutMs`, rejecting nothing.
+void whenModalShown(std::function<void(QWidget* dialog)> action, int timeoutMs = 5000);
+// The same, and the modal dialog whose window title is `title` only.
+void whenModalTitled(const QString& title, std::function<void(QWidget* dialog)> action,
+                     int timeoutMs = 5000);
+
+// Clicks the control with that controlId in `dialog` (no-op when there is none).
+bool clickControl(QWidget* dialog, int controlId);
+
+// Writes `widget` as <name>.png into $CORVANE_RENDER_DIR when that is set (scripts/render sets
+// it); answers the file written, or "" when rendering is off. Shows and lays out the widget.
+QString renderWidget(QWidget* widget, const QString& name);
+
+// Deletes what deleteLater() queued (page windows at a mode change, closed windows).
+void flushDeferredDeletes();
+
+// App services that record every call instead of running the program; installed while alive.
+class RecordingServices : public AppServices {
+public:
+    RecordingServices();
+    ~RecordingServices() override;
+
+    void showHelp(int topic) override { helpTopics.push_back(topic); }
+    void setMode(int mode) override { modes.push_back(mode); }
+    void exitApp(bool writeState) override { exits.push_back(writeState); }
+    void refreshPage() override { ++refreshes; }
+    QWidget* mainWindow() override { return window; }
+
+    std::vector<int> helpTopics;
+    std::vector<int> modes;
+    std::vector<bool> exits;
+    int refreshes = 0;
+    QWidget* window = nullptr;
+
+private:
+    AppServices* m_previous = nullptr;
+};
