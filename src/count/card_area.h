@@ -1,0 +1,44 @@
+#pragma once
+// The count drill's card area: where each card of the current deal goes in the "Table",
+// "Hands" and "Rounds" layouts, and the painting of the whole area. The metrics follow the
+// area's width and shrink to fit its height, so the cards grow and shrink with the window.
+
+#include <QPoint>
+#include <QRect>
+
+class QPainter;
+class CardPainter;
+struct Shoe;
+
+// Display formats (display_format).
+constexpr int kFormatTable = 0;
+constexpr int kFormatHands = 1;
+constexpr int kFormatRounds = 2;
+
+struct CardLayout {
+    int cardWidth = 0;  // cw, of an upright card
+    int cardHeight = 0; // ch
+    int leftMargin = 0;
+    int topMargin = 0;
+    int horizontalStep = 0;
+    int verticalStep = 0;
+};
+
+// The metrics for a card area `width` pixels wide.
+CardLayout computeLayout(int width, int displayFormat);
+// The height that the cards of `layout` need at most.
+int layoutHeight(const CardLayout& layout, int displayFormat);
+// The metrics for an area of `size`: computeLayout of the widest width whose cards fit the
+// height, so a short, wide window still shows every card.
+CardLayout fitLayout(QSize size, int displayFormat);
+
+struct CardAreaView {
+    const Shoe* shoe = nullptr;
+    int displayFormat = kFormatTable;
+    bool awaitingStart = true; // a drill waiting for its start shows an empty area
+    bool colourMarks = false;  // the shoe's system values a card by colour
+};
+
+// Paints the cards into `area` (in painter coordinates) over whatever background is there.
+void paintCardArea(QPainter& painter, const QRect& area, const CardAreaView& view,
+                   CardPainter& cards);

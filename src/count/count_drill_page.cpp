@@ -1,0 +1,354 @@
+#include "count/count_drill_page.h"
+
+#include "count/card_area.h"
+#include "count/card_painter.h"
+#include "model/game_state.h"
+#include "shell/framework/help_topics.h"
+#include "shell/framework/message.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kButtonIds[] = {CountDrillPage::kStartId, CountDrillPage::kPauseId,
+                              CountDrillPage::kOptionsId, CountDrillPage::kStatsId};
+constexpr const char* kButtonTips[] = {"Deal the first cards, or set up a new drill (Enter)",
+                                       "Pause the drill (P)", "Count drill options (O)",
+                                       "Statistics so far (S)"};
+
+// Routes the page window's paint and key events to the page object.
+class CountPageFilter : public QObject {
+public:
+    CountPageFilter(CountDrillPage* page, QWidget* window) : QObject(window), m_page(page) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (controlIdOf(widget) == CountDrillPage::kCardAreaId) {
+                m_page->paintCardArea(widget);
+                return true;
+            }
+            if (auto* key = qobject_cast<QAbstractButton*>(widget)) {
+                m_page->paintKey(key);
+                return true;
+            }
+            return false;
+        case QEvent::KeyPress:
+            return m_page->handleKey(static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    CountDrillPage* m_page;
+};
+
+bool isKeyId(int id) {
+    return (id >= kPlusKeyBase && id < kPlusKeyBase + 10) ||
+           (id >= kMinusKeyBase && id < kMinusKeyBase + 10) || id == kHalfKeyId;
+}
+
+QString keyTip(int id) {
+    if (id == kHalfKeyId)
+        return QStringLiteral("Half a point: tap before the last digit (. or H)");
+    if (id >= kMinusKeyBase)
+        return QStringLiteral("Minus %1 (- then %1)").arg(id - kMinusKeyBase);
+    return QStringLiteral("Plus %1 (%1)").arg(id - kPlusKeyBase);
+}
+
+} // namespace
+
+CountDrillPage::CountDrillPage(CountDrillState& state, GameState& gs, RunState& rs)
+    : DialogBase(QStringLiteral("ID_WINCOUNT"), kHelpCurrentMode), m_state(state), m_gs(gs),
+      m_rs(rs), m_drill(state, gs, rs, *this, [] { return static_cast<uint32_t>(tickCount()); }) {}
+
+CountDrillPage::CountDrillPage() : CountDrillPage(countDrillState(), liveState(), runState()) {}
+
+CountDrillPage::~CountDrillPage() {
+    // The timer's QTimer is a child of the page window; let it go before the window might.
+    m_timer.reset();
+}
+
+QWidget* CountDrillPage::createWindow(int, QWidget* parent) {
+    return createPage(parent);
+}
+
+bool CountDrillPage::onInit() {
+    QWidget* page = window();
+    m_timer = std::make_unique<DrillTimer>(page, [this] { m_drill.onTimerTick(); });
+    auto* filter = new CountPageFilter(this, page);
+    page->installEventFilter(filter);
+    page->setFocusPolicy(Qt::StrongFocus);
+
+    for (size_t b = 0; b < std::size(kButtonIds); ++b) {
+        DlgButton* button = item<DlgButton>(kButtonIds[b]);
+        if (QWidget* w = button->handle()) {
+            w->setToolTip(QString::fromLatin1(kButtonTips[b]));
+            w->installEventFilter(filter);
+        }
+    }
+    for (int id = kPlusKeyBase; id <= kHalfKeyId; ++id) {
+        if (!isKeyId(id))
+            continue;
+        if (QWidget* key = findControl(page, id)) {
+            key->setToolTip(keyTip(id));
+            key->setFocusPolicy(Qt::NoFocus);
+            key->setMinimumSize(24, 28);
+            key->installEventFilter(filter);
+        }
+    }
+    m_cardArea = findControl(page, kCardAreaId);
+    if (m_cardArea) {
+        m_cardArea->setMinimumSize(160, 100);
+        m_cardArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_cardArea->installEventFilter(filter);
+    }
+    m_minusLabel = qobject_cast<QLabel*>(findControl(page, kMinusLabelId));
+    m_flashOn = false;
+    m_minusArmed = false;
+
+    m_drill.newDrill(Replay::No);
+    m_drill.clearEntry();
+    setStartLabel("Start");
+    return true;
+}
+
+int CountDrillPage::onClose(QWidget* dialog, int reason) {
+    m_timer.reset();
+    if (m_flashTimer)
+        m_flashTimer->stop();
+    m_flashOn = false;
+    return DialogBase::onClose(dialog, reason);
+}
+
+void CountDrillPage::onCommand(int id, Notify code) {
+    if (code != Notify::Clicked) {
+        DialogBase::onCommand(id, code);
+        return;
+    }
+    if (id >= kPlusKeyBase && id < kPlusKeyBase + 10) {
+        m_drill.pressDigit({KeyRow::Plus, id - kPlusKeyBase});
+        return;
+    }
+    if (id >= kMinusKeyBase && id < kMinusKeyBase + 10) {
+        m_drill.pressDigit({KeyRow::Minus, id - kMinusKeyBase});
+        return;
+    }
+    switch (id) {
+    case kHalfKeyId:
+        m_drill.toggleHalf();
+        break;
+    case kStartId:
+        m_drill.startPressed();
+        break;
+    case kPauseId:
+        m_drill.pausePressed();
+        break;
+    case kOptionsId:
+        m_drill.optionsPressed();
+        break;
+    case kStatsId:
+        m_drill.statsPressed();
+        break;
+    default:
+        DialogBase::onCommand(id, code);
+        break;
+    }
+}
+
+void CountDrillPage::clickButton(int id) {
+    DlgButton button;
+    if (button.attachItem(*this, id))
+        button.click();
+}
+
+void CountDrillPage::setMinusArmed(bool armed) {
+    m_minusArmed = armed;
+    if (!m_minusLabel)
+        return;
+    m_minusLabel->setStyleSheet(
+        armed ? QStringLiteral("background: palette(highlight); color: palette(highlighted-text);"
+                               "font-weight: bold;")
+              : QString());
+}
+
+bool CountDrillPage::handleKey(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false; // the main window's accelerators
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const int digit = key - Qt::Key_0;
+        const int id = (m_minusArmed ? kMinusKeyBase : kPlusKeyBase) + digit;
+        setMinusArmed(false);
+        clickButton(id);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Minus:
+        setMinusArmed(!m_minusArmed);
+        return true;
+    case Qt::Key_Plus:
+        setMinusArmed(false);
+        return true;
+    case Qt::Key_Period:
+    case Qt::Key_Comma:
+    case Qt::Key_H:
+    case Qt::Key_onehalf:
+        clickButton(kHalfKeyId);
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        // Tapping the held key again is what clears an entry.
+        setMinusArmed(false);
+        if (const auto& first = m_state.entry.first())
+            clickButton(keyId(*first));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        clickButton(kStartId);
+        return true;
+    case Qt::Key_P:
+        clickButton(kPauseId);
+        return true;
+    case Qt::Key_O:
+        clickButton(kOptionsId);
+        return true;
+    case Qt::Key_S:
+        clickButton(kStatsId);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CountDrillPage::paintCardArea(QWidget* area) {
+    QPainter painter(area);
+    const QRect rect = area->rect();
+    painter.fillRect(rect, area->palette().window());
+    CardAreaView view;
+    view.shoe = &m_state.shoe;
+    view.displayFormat = m_gs.display_format;
+    view.awaitingStart = m_state.awaitingStart != 0;
+    view.colourMarks = m_state.shoe.colourValues != 0;
+    ::paintCardArea(painter, rect, view, cardPainter());
+    if (m_flashOn)
+        invertRect(painter, rect);
+}
+
+void CountDrillPage::paintKey(QAbstractButton* key) {
+    const int id = controlIdOf(key);
+    bool selected = false;
+    if (id == kHalfKeyId)
+        selected = m_state.entry.half();
+    else if (id >= kMinusKeyBase)
+        selected = m_state.entry.isSelected({KeyRow::Minus, id - kMinusKeyBase});
+    else
+        selected = m_state.entry.isSelected({KeyRow::Plus, id - kPlusKeyBase});
+    QPainter painter(key);
+    drawKey(painter, key->rect(), key->text(), selected || key->isDown());
+}
+
+void CountDrillPage::repaintCards() {
+    if (!m_cardArea)
+        return;
+    // At once, so that a timed group is on screen when it is due rather than at the next idle.
+    if (m_cardArea->isVisible())
+        m_cardArea->repaint();
+    else
+        m_cardArea->update();
+}
+
+void CountDrillPage::entryChanged(bool focusStart) {
+    QWidget* page = window();
+    if (!page)
+        return;
+    for (int id = kPlusKeyBase; id <= kHalfKeyId; ++id)
+        if (isKeyId(id))
+            if (QWidget* key = findControl(page, id))
+                key->update();
+    if (focusStart)
+        if (QWidget* start = findControl(page, kStartId))
+            start->setFocus();
+}
+
+void CountDrillPage::setStartLabel(const char* label) {
+    DlgButton button;
+    if (button.attachItem(*this, kStartId))
+        button.setText(label);
+}
+
+void CountDrillPage::showMessage(MessageIcon icon, const char* caption, const std::string& text) {
+    // The texts keep their handheld line ends; a message box wants plain line feeds.
+    std::string shown;
+    shown.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(shown),
+                 [](char c) { return c != '\r'; });
+    ::showMessage(window(), caption, shown,
+                  icon == MessageIcon::Information ? MsgIcon::Information : MsgIcon::Warning);
+}
+
+void CountDrillPage::flashCardArea() {
+    QWidget* page = window();
+    if (!page) {
+        m_drill.flashDone();
+        return;
+    }
+    m_flashOn = true;
+    repaintCards();
+    if (!m_flashTimer) {
+        m_flashTimer = new QTimer(page);
+        m_flashTimer->setSingleShot(true);
+        m_flashTimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(m_flashTimer, &QTimer::timeout, page, [this] { endFlash(); });
+    }
+    m_flashTimer->start(kFlashMs);
+}
+
+void CountDrillPage::endFlash() {
+    if (m_flashTimer)
+        m_flashTimer->stop();
+    if (!m_flashOn)
+        return;
+    m_flashOn = false;
+    repaintCards();
+    m_drill.flashDone();
+}
+
+void CountDrillPage::startTicks() {
+    if (m_timer)
+        m_timer->start(kTickMs, 0);
+}
+
+void CountDrillPage::stopTicks() {
+    if (m_timer)
+        m_timer->stop();
+}
+
+int CountDrillPage::askBet() {
+    return m_bet.askBet(window());
+}
+
+void CountDrillPage::showPause() {
+    m_pause.showPause(window());
+}
+
+bool CountDrillPage::editOptions() {
+    return m_options.editOptions(window(), m_gs, &m_state.shoe);
+}
+
+bool CountDrillPage::showStats() {
+    return m_stats.showStats(window(), m_state, m_gs);
+}

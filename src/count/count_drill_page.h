@@ -1,0 +1,99 @@
+#pragma once
+// The Count Mode page: binds the count drill's rules (CountDrill) to the page layout
+// ID_WINCOUNT, paints the card area and the keypad, routes the keyboard to the same buttons
+// the mouse taps, runs the drill's timer, flash and dialogs. The page object lives for the
+// whole run; its window, wrappers and timer are made anew each time the shell shows the page,
+// and each new window starts a new drill.
+//
+// Keys: 0-9 the plus row; "-" then a digit the minus row; "." or H "½"; Backspace clears the
+// entry; Enter "Start"/"Restart"; P "Pause"; O "Options..."; S "Stats...".
+
+#include "count/bet_dialog.h"
+#include "count/count_drill.h"
+#include "count/count_options_dialog.h"
+#include "count/count_stats_dialog.h"
+#include "count/pause_dialog.h"
+#include "shell/framework/dialog_base.h"
+#include "shell/framework/drill_timer.h"
+#include "shell/framework/mode_page.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QAbstractButton;
+class QKeyEvent;
+class QLabel;
+class QTimer;
+
+class CountDrillPage : public ModePage, public DialogBase, private CountDrillHost {
+public:
+    // Control ids of the page's buttons and card area.
+    static constexpr int kStartId = 101;
+    static constexpr int kPauseId = 102;
+    static constexpr int kOptionsId = 103;
+    static constexpr int kStatsId = 104;
+    static constexpr int kCardAreaId = 132;
+    static constexpr int kMinusLabelId = 128;
+    // The timed drill's tick: fine enough that a group is never more than a few milliseconds
+    // late; the drill itself keeps time by the clock, not by counting ticks.
+    static constexpr int kTickMs = 4;
+    static constexpr int kFlashMs = 200;
+
+    CountDrillPage(CountDrillState& state, GameState& gs, RunState& rs);
+    CountDrillPage(); // on the live record
+    ~CountDrillPage() override;
+
+    QWidget* createWindow(int mode, QWidget* parent) override;
+
+    CountDrill& drill() { return m_drill; }
+    const CountDrillState& state() const { return m_state; }
+    // Whether "-" was typed and the next digit goes to the minus row.
+    bool minusArmed() const { return m_minusArmed; }
+    bool flashOn() const { return m_flashOn; }
+    // Ends the error flash now; the flash's own timer calls it after kFlashMs.
+    void endFlash();
+    DrillTimer* timer() const { return m_timer.get(); }
+
+    // Painting and keys, reached from the window's event filter.
+    void paintCardArea(QWidget* area);
+    void paintKey(QAbstractButton* key);
+    bool handleKey(QKeyEvent* event);
+
+protected:
+    bool onInit() override;
+    void onCommand(int id, Notify code) override;
+    int onClose(QWidget* dialog, int reason) override;
+
+private:
+    // CountDrillHost
+    void repaintCards() override;
+    void entryChanged(bool focusStart) override;
+    void setStartLabel(const char* label) override;
+    void showMessage(MessageIcon icon, const char* caption, const std::string& text) override;
+    void flashCardArea() override;
+    void startTicks() override;
+    void stopTicks() override;
+    int askBet() override;
+    void showPause() override;
+    bool editOptions() override;
+    bool showStats() override;
+
+    void clickButton(int id);
+    void setMinusArmed(bool armed);
+
+    CountOptionsDialog m_options;
+    CountStatsDialog m_stats;
+    PauseDialog m_pause;
+    BetDialog m_bet;
+    std::unique_ptr<DrillTimer> m_timer;
+    CountDrillState& m_state;
+    GameState& m_gs;
+    RunState& m_rs;
+    CountDrill m_drill;
+    QPointer<QWidget> m_cardArea;
+    QPointer<QLabel> m_minusLabel;
+    QPointer<QTimer> m_flashTimer;
+    bool m_flashOn = false;
+    bool m_minusArmed = false;
+};
