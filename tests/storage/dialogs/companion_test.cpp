@@ -1,0 +1,154 @@
+#include "storage/dialogs/companion.h"
+
+#include "model/game_state.h"
+#include "shell/framework/dlg_control.h"
+#include "storage/dialogs/orvell_dialog.h"
+#include "storage/settings_file.h"
+#include "support/ui_harness.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each test gets its own settings store and a fresh hand-over file; the state saver records
+// its calls so the order against the information dialog can be checked.
+class CompanionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        QSettings(QStringLiteral("Hallorin"), QStringLiteral("Orvell")).clear();
+        QSettings(QStringLiteral("Hallorin"), QStringLiteral("Corvane")).clear();
+        QFile::remove(companionHandOverPath());
+        QLocalServer::removeServer(QString::fromLatin1(kCompanionServerName));
+        setCompanionStateSaver([this](QWidget* owner) {
+            saves.push_back(owner);
+            dialogUpAtSave = QApplication::activeModalWidget() != nullptr;
+        });
+        saved = liveState();
+        GameState fresh;
+        RunState rs;
+        startupDefaults(fresh, rs);
+        liveState() = fresh;
+        liveState().num_decks = 2;
+    }
+    void TearDown() override {
+        setCompanionStateSaver({});
+        liveState() = saved;
+    }
+
+    void expectHandOverFileWritten() {
+        GameState back;
+        RunState rs;
+        startupDefaults(back, rs);
+        ASSERT_TRUE(readSettingsFile(companionHandOverPath().toStdString(), back).ok);
+        EXPECT_EQ(back.num_decks, 2);
+    }
+
+    QTemporaryDir settingsDir;
+    QWidget window;
+    MessageRecorder messages;
+    std::vector<QWidget*> saves;
+    bool dialogUpAtSave = false;
+    GameState saved;
+};
+
+TEST_F(CompanionTest, RunningOrvellIsBroughtForwardAndNothingStarted) {
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(QString::fromLatin1(kCompanionServerName)));
+    QByteArray received;
+    QObject::connect(&server, &QLocalServer::newConnection, [&] {
+        QLocalSocket* s = server.nextPendingConnection();
+        QObject::connect(s, &QLocalSocket::readyRead, [&received, s] { received += s->readAll(); });
+    });
+    // An installed Orvell too: a running one must still win.
+    QTemporaryDir install;
+    QSettings(QStringLiteral("Hallorin"), QStringLiteral("Orvell"))
+        .setValue(kCompanionInstallValue, install.path());
+
+    EXPECT_EQ(handOverToCompanion(&window), CompanionResult::BroughtForward);
+    QTRY_COMPARE_WITH_TIMEOUT(received, QByteArray(kCompanionRaiseMessage), 5000);
+    expectHandOverFileWritten();
+    EXPECT_EQ(saves, std::vector<QWidget*>({&window}));
+    EXPECT_FALSE(QFile::exists(install.filePath(companionProgramName() + ".started")));
+}
+
+TEST_F(CompanionTest, InstalledOrvellIsStartedFromItsFolder) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the stand-in program is a shell script";
+#else
+    QTemporaryDir install;
+    ASSERT_TRUE(install.isValid());
+    const QString program = install.filePath(companionProgramName());
+    const QString marker = install.filePath(QStringLiteral("started"));
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QSettings(QStringLiteral("Hallorin"), QStringLiteral("Orvell"))
+        .setValue(kCompanionInstallValue, install.path());
+
+    EXPECT_EQ(handOverToCompanion(&window), CompanionResult::Started);
+    EXPECT_EQ(companionPath(), program);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+    expectHandOverFileWritten();
+    EXPECT_EQ(saves.size(), 1u);
+    EXPECT_EQ(messages.count(), 0);
+#endif
+}
+
+TEST_F(CompanionTest, NeitherRunningNorInstalledShowsTheInformation) {
+    // An Install Location that names no folder counts as not installed.
+    QSettings(QStringLiteral("Hallorin"), QStringLiteral("Orvell"))
+        .setValue(kCompanionInstallValue, settingsDir.filePath(QStringLiteral("gone")));
+    QSettings(QStringLiteral("Hallorin"), QStringLiteral("Corvane"))
+        .setValue(kOrvellWebAddressValue, QStringLiteral("https://orvell.test/get"));
+    QString title, text;
+    bool shown = false;
+    whenModalShown([&](QWidget* d) {
+        shown = true;
+        title = d->windowTitle();
+        auto* box = qobject_cast<QPlainTextEdit*>(findControl(d, OrvellInfoDialog::kIdInfoText));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isReadOnly());
+        text = box->toPlainText();
+        renderWidget(d, QStringLiteral("ID_WinOrvell"));
+        QTest::keyClick(d, Qt::Key_Return); // OK is the default button
+    });
+    EXPECT_EQ(handOverToCompanion(&window), CompanionResult::NotInstalled);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(title, "Orvell Information");
+    EXPECT_TRUE(text.startsWith(
+        "Orvell could not be run because it is not properly installed on your computer."));
+    EXPECT_TRUE(text.contains("https://orvell.test/get"));
+    EXPECT_TRUE(text.contains("\n\n"));
+    // The state was saved before the dialog came up.
+    EXPECT_EQ(saves.size(), 1u);
+    EXPECT_FALSE(dialogUpAtSave);
+    expectHandOverFileWritten();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(OrvellText, WebAddressFallsBackToTheDefault) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings(QStringLiteral("Hallorin"), QStringLiteral("Corvane")).remove(kOrvellWebAddressValue);
+    EXPECT_EQ(orvellWebAddress(), QString::fromLatin1(kDefaultOrvellWebAddress));
+    EXPECT_TRUE(orvellInformationText("X").contains("obtained from X"));
+}
+
+} // namespace
