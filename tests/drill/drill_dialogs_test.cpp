@@ -1,0 +1,260 @@
+#include "drill/drill_options_dialog.h"
+#include "drill/mistake_dialog.h"
+
+#include "shell/framework/dlg_control.h"
+#include "shell/framework/help_topics.h"
+#include "support/ui_harness.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace drill_options_ids;
+using namespace mistake_ids;
+
+namespace {
+
+class DrillDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        initGameState(gs);
+        startupDefaults(gs, rs);
+    }
+    GameState gs;
+    RunState rs;
+    MessageRecorder messages;
+    RecordingServices services;
+};
+
+// What the mistake dialog showed, read off its controls while it ran.
+struct MistakeSeen {
+    std::string title;
+    std::string cells[kColumnCount + 1];
+    int invertedColumn = -1;
+    std::string correct, incorrect;
+    bool textShown = false;
+    std::string text;
+};
+
+MistakeSeen runMistake(const GameState& gs, RunState& rs, const char* render = nullptr) {
+    MistakeSeen seen;
+    whenModalShown([&](QWidget* dialog) {
+        seen.title = dialog->windowTitle().toStdString();
+        auto* grid = qobject_cast<QTableWidget*>(findControl(dialog, kIdGrid));
+        for (int c = 0; grid && c <= kColumnCount; ++c) {
+            seen.cells[c] = grid->item(0, c)->text().toStdString();
+            if (grid->item(0, c)->background().color() == Qt::black) {
+                seen.invertedColumn = c;
+            }
+        }
+        seen.correct =
+            qobject_cast<QLineEdit*>(findControl(dialog, kIdCorrect))->text().toStdString();
+        seen.incorrect =
+            qobject_cast<QLineEdit*>(findControl(dialog, kIdIncorrect))->text().toStdString();
+        auto* text = qobject_cast<QPlainTextEdit*>(findControl(dialog, kIdIndexText));
+        seen.textShown = text->isVisible();
+        seen.text = text->toPlainText().toStdString();
+        if (render) {
+            renderWidget(dialog, QString::fromLatin1(render));
+        }
+        clickControl(dialog, kIdClose);
+    });
+    MistakeDialog dialog(gs, rs);
+    EXPECT_EQ(dialog.exec(nullptr), kDialogOk);
+    return seen;
+}
+
+TEST_F(DrillDialogsTest, MistakeDialogShowsTheRowWithIndexPlaysMarked) {
+    rs.quizRow = 8; // 16 against a ten at +1: the ten is an index play
+    rs.quizColumn = 8;
+    rs.quizCount = 2;
+    gs.cell_stats.addCorrect(88);
+    gs.cell_stats.addIncorrect(88);
+    const MistakeSeen seen = runMistake(gs, rs, "drill_mistake_dialog");
+    EXPECT_EQ(seen.title, "Incorrect Answer");
+    EXPECT_EQ(seen.cells[0], "16");
+    EXPECT_EQ(seen.cells[1], "S");
+    EXPECT_EQ(seen.cells[6], "H");
+    EXPECT_EQ(seen.cells[9], "Si");
+    EXPECT_EQ(seen.invertedColumn, 9);
+    EXPECT_EQ(seen.correct, "1");
+    EXPECT_EQ(seen.incorrect, "1");
+    EXPECT_TRUE(seen.textShown);
+    EXPECT_NE(seen.text.find("'c>=0:S'"), std::string::npos);
+}
+
+TEST_F(DrillDialogsTest, MistakeDialogWithoutIndexSetsHasNoMarksNorText) {
+    gs.use_idxset = 0;
+    rs.quizRow = 8;
+    rs.quizColumn = 7;
+    rs.quizCount = 2;
+    gs.cell_stats.addIncorrect(87);
+    const MistakeSeen seen = runMistake(gs, rs);
+    for (int c = 1; c <= kColumnCount; ++c) {
+        EXPECT_EQ(seen.cells[c].find('i'), std::string::npos) << c;
+    }
+    EXPECT_EQ(seen.invertedColumn, 8);
+    EXPECT_FALSE(seen.textShown);
+}
+
+TEST_F(DrillDialogsTest, MistakeDialogHelpOpensTheModeTopic) {
+    rs.quizRow = 0;
+    whenModalShown([](QWidget* dialog) {
+        clickControl(dialog, kIdHelp);
+        clickControl(dialog, kIdClose);
+    });
+    MistakeDialog(gs, rs).exec(nullptr);
+    ASSERT_EQ(services.helpTopics.size(), 1u);
+    EXPECT_EQ(services.helpTopics[0], kHelpCurrentMode);
+}
+
+// Drives the options dialog: `act` sets its controls and ends it.
+int runOptions(GameState& gs, const std::function<void(QWidget*)>& act) {
+    whenModalShown(act);
+    DrillOptionsDialog dialog(gs);
+    return dialog.exec(nullptr);
+}
+
+QCheckBox* box(QWidget* dialog, int id) {
+    return qobject_cast<QCheckBox*>(findControl(dialog, id));
+}
+QComboBox* list(QWidget* dialog, int id) {
+    return qobject_cast<QComboBox*>(findControl(dialog, id));
+}
+
+int systemNamed(const GameState& gs, const char* name) {
+    for (int i = 0; i < gs.system_count(); ++i) {
+        if (std::strcmp(gs.systems[i].name, name) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+TEST_F(DrillDialogsTest, OptionsShowTheStateAndCancelLeavesItAlone) {
+    gs.use_action_table = 1;
+    gs.test_frac_counts = 0;
+    const int table = gs.curr_action_table;
+    const int set = gs.curr_idxset;
+    const int system = gs.curr_system;
+    const int result = runOptions(gs, [&](QWidget* dialog) {
+        EXPECT_TRUE(box(dialog, kIdUseActionTable)->isChecked());
+        EXPECT_EQ(list(dialog, kIdActionTables)->currentIndex(), table);
+        EXPECT_EQ(list(dialog, kIdActionTables)->count(), gs.action_table_count());
+        EXPECT_EQ(list(dialog, kIdIndexSets)->currentText().toStdString(), "Tamburin High-Low");
+        EXPECT_EQ(list(dialog, kIdSystems)->currentText().toStdString(), "Tamburin High-Low");
+        EXPECT_EQ(list(dialog, kIdDecks)->currentText().toStdString(), "8");
+        renderWidget(dialog, QStringLiteral("drill_options_dialog"));
+        for (int id : {kIdUseActionTable, kIdUseIndexSet, kIdUseSystem, kIdFractional}) {
+            box(dialog, id)->toggle();
+        }
+        for (int id : {kIdActionTables, kIdIndexSets, kIdSystems, kIdDecks}) {
+            list(dialog, id)->setCurrentIndex(0);
+        }
+        clickControl(dialog, kIdCancel);
+    });
+    EXPECT_EQ(result, kDialogCancelled);
+    EXPECT_EQ(gs.use_action_table, 1);
+    EXPECT_EQ(gs.use_idxset, 1);
+    EXPECT_EQ(gs.use_system, 1);
+    EXPECT_EQ(gs.test_frac_counts, 0);
+    EXPECT_EQ(gs.curr_action_table, table);
+    EXPECT_EQ(gs.curr_idxset, set);
+    EXPECT_EQ(gs.curr_system, system);
+    EXPECT_EQ(gs.num_decks, 4);
+}
+
+TEST_F(DrillDialogsTest, OptionsOkWritesEveryValue) {
+    const int result = runOptions(gs, [](QWidget* dialog) {
+        box(dialog, kIdUseActionTable)->setChecked(false);
+        box(dialog, kIdUseIndexSet)->setChecked(false);
+        box(dialog, kIdUseSystem)->setChecked(false);
+        box(dialog, kIdFractional)->setChecked(true);
+        list(dialog, kIdActionTables)->setCurrentIndex(3);
+        list(dialog, kIdIndexSets)->setCurrentIndex(0);
+        list(dialog, kIdSystems)->setCurrentIndex(4);
+        list(dialog, kIdDecks)->setCurrentIndex(list(dialog, kIdDecks)->findText("2"));
+        clickControl(dialog, kIdOk);
+    });
+    EXPECT_EQ(result, kDialogOk);
+    EXPECT_EQ(gs.use_action_table, 0);
+    EXPECT_EQ(gs.use_idxset, 0);
+    EXPECT_EQ(gs.use_system, 0);
+    EXPECT_EQ(gs.test_frac_counts, 1);
+    EXPECT_EQ(gs.curr_action_table, 3);
+    EXPECT_EQ(gs.curr_idxset, 0);
+    EXPECT_EQ(gs.curr_system, 4);
+    EXPECT_EQ(gs.num_decks, 1); // "2" decks is deck option 1
+}
+
+TEST_F(DrillDialogsTest, WizardPicksForTheSelectedSystemAndStaysAfterCancel) {
+    gs.curr_action_table = 0;
+    gs.curr_idxset = 0;
+    std::string tableShown, setShown;
+    bool indexTicked = false;
+    runOptions(gs, [&](QWidget* dialog) {
+        box(dialog, kIdUseIndexSet)->setChecked(false);
+        list(dialog, kIdSystems)->setCurrentIndex(systemNamed(gs, "Red 7 Improved"));
+        list(dialog, kIdDecks)->setCurrentIndex(0); // one deck
+        clickControl(dialog, kIdWizard);
+        tableShown = list(dialog, kIdActionTables)->currentText().toStdString();
+        setShown = list(dialog, kIdIndexSets)->currentText().toStdString();
+        indexTicked = box(dialog, kIdUseIndexSet)->isChecked();
+        clickControl(dialog, kIdCancel);
+    });
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().caption, "System Wizard");
+    EXPECT_EQ(messages.last().icon, MsgIcon::Question);
+    EXPECT_EQ(messages.last().buttons, MsgButtons::OkCancel);
+    EXPECT_NE(messages.last().text.find("\n\nRed 7 Improved"), std::string::npos);
+    // double_after_split is on by default: the single-deck DAS table.
+    EXPECT_EQ(tableShown, "Single2: D1, DAS, s17, DblAny");
+    EXPECT_EQ(setShown, "Red 7: Single");
+    EXPECT_TRUE(indexTicked);
+    EXPECT_EQ(std::string(gs.action_tables[gs.curr_action_table].name), tableShown);
+    EXPECT_EQ(std::string(gs.idxsets[gs.curr_idxset].name), setShown);
+    EXPECT_EQ(gs.second_idxset, -1);
+    EXPECT_EQ(gs.curr_system, systemNamed(gs, "Tamburin High-Low")); // only OK writes it
+}
+
+TEST_F(DrillDialogsTest, WizardDeclinedOrFailedChangesNothing) {
+    const int table = gs.curr_action_table;
+    const int set = gs.curr_idxset;
+    messages.answerNext(kMsgCancel);
+    runOptions(gs, [](QWidget* dialog) {
+        clickControl(dialog, kIdWizard);
+        clickControl(dialog, kIdCancel);
+    });
+    EXPECT_EQ(messages.count(), 1);
+
+    newCountSystem(gs, 0); // "New system", last
+    messages.clear();
+    runOptions(gs, [&](QWidget* dialog) {
+        list(dialog, kIdSystems)->setCurrentIndex(gs.system_count() - 1);
+        clickControl(dialog, kIdWizard);
+        clickControl(dialog, kIdOk);
+    });
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.last().caption, "System wizard failed");
+    EXPECT_EQ(messages.last().icon, MsgIcon::Stop);
+    EXPECT_EQ(gs.curr_action_table, table);
+    EXPECT_EQ(gs.curr_idxset, set);
+    EXPECT_EQ(gs.curr_system, gs.system_count() - 1);
+}
+
+TEST_F(DrillDialogsTest, OptionsHelpOpensTheDrillOptionsTopic) {
+    runOptions(gs, [](QWidget* dialog) {
+        clickControl(dialog, kIdHelp);
+        clickControl(dialog, kIdCancel);
+    });
+    ASSERT_EQ(services.helpTopics.size(), 1u);
+    EXPECT_EQ(services.helpTopics[0], kHelpDrillOptions);
+}
+
+} // namespace
