@@ -1,0 +1,46 @@
+// Time from a hand drill answer to the next hand painted, offscreen: grading, the next deal and a
+// full repaint of the page window. Every answer is the right play, so no mistake dialog opens;
+// insurance messages are answered by the message hook.
+#include "drill/hand_drill_page.h"
+#include "model/random.h"
+#include "shell/framework/message.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_AnswerToNextHandPainted(benchmark::State& state) {
+    GameState gs;
+    RunState rs;
+    initGameState(gs);
+    startupDefaults(gs, rs);
+    seedRandom(1);
+    setMessageHook([](const MessageRecord&) { return int(kMsgOk); });
+    HandDrillPage page(gs, rs, [](int lo, int hi) { return randRange(lo, hi); });
+    QWidget* window = page.createWindow(kModeDrill, nullptr);
+    window->resize(440, 520);
+    window->show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        page.answer(correctAction(gs, rs, rs.quizRow, rs.quizColumn, true));
+        window->repaint();
+    }
+    state.counters["answers"] = static_cast<double>(rs.sessionCorrect);
+    delete window;
+    setMessageHook({});
+}
+BENCHMARK(BM_AnswerToNextHandPainted)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
