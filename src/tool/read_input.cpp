@@ -1,9 +1,19 @@
 #include "read_input.h"
 
+#include "storage/palm_database.h"
 #include "storage/settings_file.h"
 
 ToolRead readToolInput(const std::string& path, GameState& gs) {
     ToolRead result;
+    if (isPalmDatabasePath(path)) {
+        // A Palm database, as File > Open reads it: notes records become the systems' notes.
+        result.ok = importPalmDatabase(path, gs);
+        if (!result.ok) {
+            result.reason = "not a valid Corvane Palm database";
+        }
+        repairGameState(gs);
+        return result;
+    }
     const StorageResult read = readSettingsFile(path, gs);
     result.ok = read.ok;
     if (!read.ok) {
