@@ -24,6 +24,15 @@ constexpr const char* kButtonTips[] = {"Deal the first cards, or set up a new dr
                                        "Pause the drill (P)", "Count drill options (O)",
                                        "Statistics so far (S)"};
 
+bool isKeyId(int id) {
+    return (id >= kPlusKeyBase && id < kPlusKeyBase + 10) ||
+           (id >= kMinusKeyBase && id < kMinusKeyBase + 10) || id == kHalfKeyId;
+}
+
+bool isKey(const QWidget* widget) {
+    return isKeyId(controlIdOf(widget));
+}
+
 // Routes the page window's paint and key events to the page object.
 class CountPageFilter : public QObject {
 public:
@@ -39,7 +48,7 @@ public:
                 m_page->paintCardArea(widget);
                 return true;
             }
-            if (auto* key = qobject_cast<QAbstractButton*>(widget)) {
+            if (auto* key = qobject_cast<QAbstractButton*>(widget); key && isKey(key)) {
                 m_page->paintKey(key);
                 return true;
             }
@@ -54,11 +63,6 @@ public:
 private:
     CountDrillPage* m_page;
 };
-
-bool isKeyId(int id) {
-    return (id >= kPlusKeyBase && id < kPlusKeyBase + 10) ||
-           (id >= kMinusKeyBase && id < kMinusKeyBase + 10) || id == kHalfKeyId;
-}
 
 QString keyTip(int id) {
     if (id == kHalfKeyId)

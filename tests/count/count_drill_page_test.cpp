@@ -1,0 +1,331 @@
+// The Count Mode page driven as a user would: mouse and keyboard on the page, its dialogs
+// answered through the harness, the clock and the timer faked.
+#include "count/card_area.h"
+#include "count/card_painter.h"
+#include "count/count_drill_page.h"
+#include "model/count_math.h"
+#include "model/game_state.h"
+#include "model/random.h"
+#include "shell/framework/drill_timer.h"
+#include "shell/framework/help_topics.h"
+#include "support/ui_harness.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint8_t card(int rank, int suit, uint8_t flags = 0) {
+    return static_cast<uint8_t>(makeCard(rank, suit) | flags);
+}
+constexpr int kSeven = 5;
+constexpr int kTen = 8;
+
+class CountPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        startupDefaults(gs, rs);
+        gs.num_decks = 0;
+        gs.display_format = kFormatTable;
+        gs.test_for = 1;
+        seedRandom(99);
+        setTickCountSource([this] { return now; });
+        DrillTimer::setManualTicks(true);
+        window = page.createWindow(kModeCount, nullptr);
+        ASSERT_NE(window, nullptr);
+        window->resize(480, 520);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        delete window;
+        DrillTimer::setManualTicks(false);
+        setTickCountSource({});
+    }
+
+    QAbstractButton* button(int id) const {
+        return qobject_cast<QAbstractButton*>(findControl(window, id));
+    }
+    QWidget* cardArea() const { return findControl(window, CountDrillPage::kCardAreaId); }
+    // Restarts the drill under the current options and deals its first group.
+    void startFresh() {
+        page.drill().newDrill(Replay::No);
+        QTest::mouseClick(button(CountDrillPage::kStartId), Qt::LeftButton);
+    }
+    QImage grabCards() const { return cardArea()->grab().toImage(); }
+    // Types the count the drill asks for on the keyboard.
+    void typeRightCount() {
+        const int v = page.drill().expectedCount();
+        const int magnitude = v < 0 ? -v : v;
+        if (magnitude % 2)
+            QTest::keyClick(window, Qt::Key_H);
+        const int points = magnitude / 2;
+        auto digit = [this](int d, bool minus) {
+            if (minus)
+                QTest::keyClick(window, Qt::Key_Minus);
+            QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_0 + d));
+        };
+        if (points >= 10) {
+            digit(points / 10, v < 0);
+            digit(points % 10, v >= 0);
+        } else {
+            digit(points, v < 0);
+        }
+    }
+
+    GameState gs;
+    RunState rs;
+    CountDrillState state;
+    MessageRecorder messages;
+    RecordingServices services;
+    std::int64_t now = 5000;
+    CountDrillPage page{state, gs, rs};
+    QWidget* window = nullptr;
+};
+
+// The fixed deal the renders show: a red seven covered in a hand, a double lying sideways.
+void dealShowcase(CountDrillState& s) {
+    Shoe& shoe = s.shoe;
+    const uint8_t dealer[kHandSlots] = {card(kTen, 3), card(kSeven, 2), card(1, 1), kEmptySlot,
+                                        kEmptySlot};
+    const uint8_t hands[kPlayerHands][kHandSlots] = {
+        {card(kSeven, 0), card(3, 1), card(kSeven, 3), kEmptySlot, kEmptySlot},
+        {card(3, 2), card(4, 3), card(kTen, 0, kDoubledCard), kEmptySlot, kEmptySlot},
+        {card(12, 3), card(kSeven, 2), kEmptySlot, kEmptySlot, kEmptySlot}};
+    std::copy(std::begin(dealer), std::end(dealer), shoe.dealerHand);
+    for (int h = 0; h < kPlayerHands; ++h)
+        std::copy(std::begin(hands[h]), std::end(hands[h]), shoe.playerHands[h]);
+    for (int i = 0; i < 7; ++i)
+        shoe.group[i] = card((i * 3 + 2) % 13, i % 4);
+    shoe.group[2] = card(kSeven, 2);
+    shoe.roundCards = 7;
+}
+
+bool isCardWhite(const QImage& image, QPoint p) {
+    return image.pixel(p) == qRgb(255, 255, 255);
+}
+
+} // namespace
+
+TEST_F(CountPageTest, RendersEachLayoutWithADoubleAndACoveredRedSeven) {
+    gs.curr_system = 0; // "Red 7 Improved": sevens count by colour
+    ASSERT_STREQ(gs.systems[0].name, "Red 7 Improved");
+    gs.cards_displayed = 7;
+    const char* names[] = {"count_page_table", "count_page_hands", "count_page_rounds"};
+    for (int format : {kFormatTable, kFormatHands, kFormatRounds}) {
+        gs.display_format = static_cast<int16_t>(format);
+        startFresh();
+        ASSERT_TRUE(state.shoe.colourValues);
+        dealShowcase(state);
+        cardArea()->repaint();
+        renderWidget(window, QString::fromLatin1(names[format]));
+
+        const QImage image = grabCards();
+        const CardLayout l = fitLayout(cardArea()->size(), format);
+        const int used = l.leftMargin + (format == kFormatTable ? 5 : 4) * l.horizontalStep;
+        const int x0 = std::max(0, (cardArea()->width() - used) / 2);
+        auto cardCentre = [&](int column, int y) {
+            return QPoint(x0 + l.leftMargin + column * l.horizontalStep + l.cardWidth / 2, y);
+        };
+        if (format == kFormatTable) {
+            // Seven cards: five in the lower row, cards 6 and 7 start the upper row.
+            const int upper = l.topMargin + 3;
+            const int lower = l.topMargin + l.verticalStep + 3;
+            EXPECT_TRUE(isCardWhite(image, cardCentre(4, lower)));
+            EXPECT_TRUE(isCardWhite(image, cardCentre(1, upper)));
+            EXPECT_FALSE(isCardWhite(image, cardCentre(2, upper)));
+        } else {
+            // The doubled card lies sideways: white beyond the upright card's width.
+            const int y = l.topMargin + 2 * l.verticalStep + l.cardWidth / 2;
+            const QPoint beyond(x0 + l.leftMargin + 2 * l.horizontalStep + l.cardWidth + 4, y);
+            EXPECT_TRUE(isCardWhite(image, beyond));
+            // The covered red seven of the first hand shows its colour mark top right.
+            const QPoint mark(x0 + l.leftMargin + l.horizontalStep + l.cardWidth * 78 / 100,
+                              l.topMargin + l.cardHeight * 12 / 100);
+            EXPECT_EQ(qRed(image.pixel(mark)) > 100 && qGreen(image.pixel(mark)) < 60, true)
+                << "colour mark at " << mark.x() << "," << mark.y();
+        }
+    }
+}
+
+TEST_F(CountPageTest, WaitingDrillShowsAnEmptyCardArea) {
+    dealShowcase(state); // cards in the record, but the drill has not started
+    cardArea()->repaint();
+    const QImage image = grabCards();
+    const QRgb background = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            ASSERT_EQ(image.pixel(x, y), background) << x << "," << y;
+    EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Start"));
+}
+
+TEST_F(CountPageTest, MouseAndKeyboardReachTheSameKeys) {
+    startFresh();
+    EXPECT_EQ(state.shoe.dealt, 5);
+    EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Restart"));
+
+    state.shoe.running = -6;
+    QTest::keyClick(window, Qt::Key_Minus);
+    EXPECT_TRUE(page.minusArmed());
+    QTest::keyClick(window, Qt::Key_3);
+    EXPECT_FALSE(page.minusArmed());
+    EXPECT_EQ(state.shoe.dealt, 10);
+
+    state.shoe.running = 7; // +3.5: "½" first, then plus-row 3
+    QTest::mouseClick(button(kHalfKeyId), Qt::LeftButton);
+    EXPECT_TRUE(state.entry.half());
+    QTest::mouseClick(button(kPlusKeyBase + 3), Qt::LeftButton);
+    EXPECT_EQ(state.shoe.dealt, 15);
+
+    state.shoe.running = 24; // two digits; Backspace clears a held key
+    QTest::keyClick(window, Qt::Key_1);
+    EXPECT_TRUE(state.entry.isSelected({KeyRow::Plus, 1}));
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_FALSE(state.entry.first());
+    QTest::keyClick(window, Qt::Key_1);
+    QTest::keyClick(window, Qt::Key_Minus);
+    QTest::keyClick(window, Qt::Key_2);
+    EXPECT_EQ(state.shoe.dealt, 20);
+    EXPECT_EQ(messages.count(), 0);
+
+    // Enter is "Restart": a new shoe waits for its start, and the label stays.
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(state.awaitingStart);
+    EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Restart"));
+
+    // Every key says its keyboard key.
+    EXPECT_TRUE(button(kMinusKeyBase + 4)->toolTip().contains(QStringLiteral("- then 4")));
+    EXPECT_TRUE(button(kHalfKeyId)->toolTip().contains(QStringLiteral("H")));
+    EXPECT_TRUE(button(CountDrillPage::kPauseId)->toolTip().contains(QStringLiteral("(P)")));
+}
+
+TEST_F(CountPageTest, WrongCountShowsTheMessageOrFlashes) {
+    startFresh();
+    state.shoe.running = 0;
+    QTest::keyClick(window, Qt::Key_4);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().caption, "Incorrect Count");
+    EXPECT_EQ(messages.last().icon, MsgIcon::Warning);
+    EXPECT_EQ(messages.last().text.find('\r'), std::string::npos);
+    EXPECT_EQ(state.shoe.dealt, 5);
+
+    gs.stop_on_errors = 0;
+    const QImage before = grabCards();
+    QTest::keyClick(window, Qt::Key_4);
+    EXPECT_TRUE(page.flashOn());
+    const QImage flashed = grabCards();
+    EXPECT_EQ(flashed.pixel(0, 0), qRgb(255, 255, 255) ^ (before.pixel(0, 0) & 0xffffff));
+    QTest::keyClick(window, Qt::Key_0); // ignored during the flash
+    EXPECT_EQ(state.errorCount, 2u);
+    page.endFlash();
+    EXPECT_FALSE(page.flashOn());
+    EXPECT_EQ(state.shoe.dealt, 10);
+    EXPECT_EQ(messages.count(), 1);
+}
+
+TEST_F(CountPageTest, StatisticsShowTheDrillAndRepeatReplaysTheShoe) {
+    gs.num_decks = 3; // six decks
+    page.drill().newDrill(Replay::No);
+    QStringList waiting;
+    whenModalShown([&](QWidget* dialog) {
+        waiting << qobject_cast<QLineEdit*>(findControl(dialog, 121))->text();
+        clickControl(dialog, 101);
+    });
+    QTest::keyClick(window, Qt::Key_S);
+    EXPECT_EQ(waiting, QStringList{QStringLiteral("00:00")});
+
+    QTest::keyClick(window, Qt::Key_Return);
+    const std::vector<uint8_t> first(state.shoe.group, state.shoe.group + 5);
+    state.shoe.dealt = 52;
+    now += (3600 + 2 * 60 + 3) * 1000;
+    std::map<int, QString> shown;
+    whenModalShown([&](QWidget* dialog) {
+        for (int id = 112; id <= 121; ++id)
+            shown[id] = qobject_cast<QLineEdit*>(findControl(dialog, id))->text();
+        renderWidget(dialog, QStringLiteral("count_stats_dialog"));
+        clickControl(dialog, 301); // "Repeat same test"
+    });
+    QTest::mouseClick(button(CountDrillPage::kStatsId), Qt::LeftButton);
+    EXPECT_EQ(shown[112], QString::fromLatin1(gs.systems[gs.curr_system].name));
+    EXPECT_EQ(shown[113], QStringLiteral("run count"));
+    EXPECT_EQ(shown[114], QStringLiteral("6/312"));
+    EXPECT_EQ(shown[115], QStringLiteral("all cards"));
+    EXPECT_EQ(shown[116], QStringLiteral("52/260"));
+    EXPECT_EQ(shown[120], QStringLiteral("0"));
+    EXPECT_EQ(shown[121], QStringLiteral("01:02:03"));
+
+    EXPECT_TRUE(state.awaitingStart);
+    EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Start"));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(std::vector<uint8_t>(state.shoe.group, state.shoe.group + 5), first);
+}
+
+TEST_F(CountPageTest, PauseHoldsTheClock) {
+    startFresh();
+    now += 2000;
+    whenModalShown([&](QWidget* dialog) {
+        renderWidget(dialog, QStringLiteral("count_pause_dialog"));
+        now += 60000;
+        clickControl(dialog, 101);
+    });
+    QTest::keyClick(window, Qt::Key_P);
+    EXPECT_EQ(state.elapsedMs, 2000u);
+    EXPECT_EQ(state.segmentStart, static_cast<uint32_t>(now));
+}
+
+TEST_F(CountPageTest, BetDialogAnswersAndSkips) {
+    gs.test_bets = 1;
+    startFresh();
+    int rightBet = 0;
+    whenModalShown([&](QWidget* dialog) {
+        renderWidget(dialog, QStringLiteral("count_bet_dialog"));
+        clickControl(dialog, kIdHelp);
+        EXPECT_TRUE(dialog->isVisible());
+        rightBet = betForShoe(state.shoe);
+        clickControl(dialog, rightBet == 20 ? 103 : 122); // "1" or "20", whichever is wrong
+    });
+    typeRightCount();
+    EXPECT_EQ(services.helpTopics, std::vector<int>{kHelpSpecifyBet});
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().caption, "Incorrect Bet");
+    EXPECT_NE(messages.last().text.find("Correct bet size: " + std::to_string(rightBet)),
+              std::string::npos);
+    EXPECT_EQ(state.shoe.dealt, 10);
+
+    messages.clear();
+    whenModalShown([&](QWidget* dialog) { clickControl(dialog, 101); }); // "Skip bet entry"
+    typeRightCount();
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(state.shoe.dealt, 15);
+}
+
+TEST_F(CountPageTest, TimedDrillDealsOnTheClockAndWaitsForTheFinalCount) {
+    gs.delay = 1;
+    startFresh();
+    ASSERT_NE(page.timer(), nullptr);
+    EXPECT_FALSE(page.timer()->isStopped());
+    QTest::keyClick(window, Qt::Key_3);
+    EXPECT_FALSE(state.entry.first()); // digits wait for the end
+    for (int group = 2; group <= 11; ++group) {
+        now += 249;
+        DrillTimer::timerMessage(page.timer()->id());
+        EXPECT_EQ(state.shoe.dealt, (group - 1) * 5) << group;
+        now += 1;
+        DrillTimer::timerMessage(page.timer()->id());
+        EXPECT_EQ(state.shoe.dealt, std::min(52, group * 5)) << group;
+    }
+    now += 250;
+    DrillTimer::timerMessage(page.timer()->id());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().caption, "Timed drill done");
+    EXPECT_TRUE(page.timer()->isStopped());
+    EXPECT_EQ(state.elapsedMs, 11u * 250);
+
+    whenModalShown([&](QWidget* dialog) { clickControl(dialog, 101); });
+    typeRightCount();
+    EXPECT_TRUE(state.awaitingStart);
+    EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Restart"));
+}
