@@ -55,6 +55,7 @@ bool DeckDataDialog::onInit() {
         m_counts[row] = item<DlgEdit>(kFirstCountEdit + row);
         m_bets[row] = item<DlgEdit>(kFirstBetEdit + row);
     }
+    item<DlgButton>(kIdOk)->setDefault();
     m_decks->setSelection(m_firstOption);
     showOption(m_firstOption);
     return true;

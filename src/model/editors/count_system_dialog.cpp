@@ -57,6 +57,7 @@ bool CountSystemDialog::onInit() {
     for (int type = 0; type < kCountTypeCount; ++type)
         m_type->addString(countTypeLabel(type));
     m_type->setSelection(system().type >= 0 && system().type < kCountTypeCount ? system().type : 0);
+    item<DlgButton>(kIdOk)->setDefault();
     for (int k = 0; k < 10; ++k) {
         m_values[k] = item<DlgEdit>(kFirstValueEdit + k);
         m_values[k]->setText(formatCardValue(static_cast<uint8_t>(system().values[k])));

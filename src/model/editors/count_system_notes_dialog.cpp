@@ -31,6 +31,7 @@ bool SystemNotesDialog::onInit() {
     if (!m_system)
         return false;
     item<DlgEdit>(kSystemNameEdit)->setText(m_system->name);
+    item<DlgButton>(kIdOk)->setDefault();
     m_notes = item<DlgEdit>(kNotesEdit);
     m_notes->limitText(kNotesLimit);
     m_notes->setText(m_system->notes);
