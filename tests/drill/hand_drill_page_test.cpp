@@ -123,8 +123,11 @@ TEST_F(HandDrillPageTest, SplitOnlyOnPairRowsAndItsKeyIsDeadElsewhere) {
     press(Qt::Key_P);
     EXPECT_EQ(rs.sessionCorrect + rs.sessionIncorrect, 0);
     gs.allow_surrender = 1;
+    testOnly(20, 3); // 44 against a 5
     open();
     EXPECT_TRUE(shown(kIdSurrender));
+    EXPECT_TRUE(shown(kIdSplit));
+    renderWidget(window, QStringLiteral("drill_page_pair_surrender"));
 }
 
 TEST_F(HandDrillPageTest, KeysAndButtonsGradeTheSameWay) {
