@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -224,9 +225,10 @@ GameState scratchState() {
 class TempDir {
 public:
     TempDir() {
+        // A random name: ctest runs the tests of this program in parallel processes.
+        std::random_device random;
         m_path = fs::temp_directory_path() /
-                 ("corvane_palm_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                 ("corvane_palm_" + std::to_string(random()) + "_" + std::to_string(random()));
         fs::create_directories(m_path);
     }
     ~TempDir() {

@@ -19,6 +19,16 @@ QString& storedCompanionPath() {
     return path;
 }
 
+struct Places {
+    QString serverName;
+    QString handOverFolder;
+};
+
+Places& places() {
+    static Places p;
+    return p;
+}
+
 StateSaver& stateSaver() {
     static StateSaver saver;
     return saver;
@@ -27,7 +37,7 @@ StateSaver& stateSaver() {
 // Asks a running Orvell to come to the front; false when none answers on its server.
 bool bringRunningCompanionForward() {
     QLocalSocket socket;
-    socket.connectToServer(QString::fromLatin1(kCompanionServerName));
+    socket.connectToServer(companionServerName());
     if (!socket.waitForConnected(1000)) {
         return false;
     }
@@ -49,7 +59,19 @@ QString installedCompanionFolder() {
 
 } // namespace
 
+void setCompanionPlaces(const QString& serverName, const QString& handOverFolder) {
+    places() = Places{serverName, handOverFolder};
+}
+
+QString companionServerName() {
+    return places().serverName.isEmpty() ? QString::fromLatin1(kCompanionServerName)
+                                         : places().serverName;
+}
+
 QString companionHandOverFolder() {
+    if (!places().handOverFolder.isEmpty()) {
+        return places().handOverFolder;
+    }
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/Hallorin");
 }

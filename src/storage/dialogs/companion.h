@@ -23,6 +23,12 @@ void switchToCompanion(QWidget* owner);
 // The same, answering what happened (Started is the handheld's "true").
 CompanionResult handOverToCompanion(QWidget* owner);
 
+// The local server name and the hand-over folder, "Orvell" and GenericDataLocation/Hallorin
+// unless set here (an empty text sets the default back). Tests give each run its own, so that
+// runs in parallel never meet.
+void setCompanionPlaces(const QString& serverName, const QString& handOverFolder);
+QString companionServerName();
+
 // The hand-over file's folder and path.
 QString companionHandOverFolder();
 QString companionHandOverPath();

@@ -31,8 +31,9 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
         QSettings(QStringLiteral("Hallorin"), QStringLiteral("Orvell")).clear();
         QSettings(QStringLiteral("Hallorin"), QStringLiteral("Corvane")).clear();
-        QFile::remove(companionHandOverPath());
-        QLocalServer::removeServer(QString::fromLatin1(kCompanionServerName));
+        // Own server name and hand-over folder: ctest runs these tests in parallel processes.
+        setCompanionPlaces(QStringLiteral("OrvellTest-%1").arg(QCoreApplication::applicationPid()),
+                           settingsDir.filePath(QStringLiteral("Hallorin")));
         setCompanionStateSaver([this](QWidget* owner) {
             saves.push_back(owner);
             dialogUpAtSave = QApplication::activeModalWidget() != nullptr;
@@ -46,6 +47,7 @@ protected:
     }
     void TearDown() override {
         setCompanionStateSaver({});
+        setCompanionPlaces(QString(), QString());
         liveState() = saved;
     }
 
@@ -67,7 +69,7 @@ protected:
 
 TEST_F(CompanionTest, RunningOrvellIsBroughtForwardAndNothingStarted) {
     QLocalServer server;
-    ASSERT_TRUE(server.listen(QString::fromLatin1(kCompanionServerName)));
+    ASSERT_TRUE(server.listen(companionServerName()));
     QByteArray received;
     QObject::connect(&server, &QLocalServer::newConnection, [&] {
         QLocalSocket* s = server.nextPendingConnection();
@@ -141,6 +143,12 @@ TEST_F(CompanionTest, NeitherRunningNorInstalledShowsTheInformation) {
     EXPECT_FALSE(dialogUpAtSave);
     expectHandOverFileWritten();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(CompanionPlaces, DefaultsAreTheFamilyFolderAndTheProgramsName) {
+    setCompanionPlaces(QString(), QString());
+    EXPECT_EQ(companionServerName(), "Orvell");
+    EXPECT_TRUE(companionHandOverPath().endsWith("/Hallorin/corvane.dat"));
 }
 
 TEST(OrvellText, WebAddressFallsBackToTheDefault) {
