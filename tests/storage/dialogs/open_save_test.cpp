@@ -175,6 +175,30 @@ TEST_F(OpenSaveTest, GeneralSettingsOfAFileWithoutStatisticsResetThem) {
     EXPECT_EQ(live.main_mode, kModeCount);
 }
 
+TEST_F(OpenSaveTest, FileWithoutTablesMergesTheBuiltinTables) {
+    QFile f(dir.filePath("no-tables.cvn"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("corvane_1_0:\nbj_end:\n");
+    f.close();
+    GameState live = startState();
+    renameActionTable(live, 4, "My own table");
+    std::vector<QString> asked;
+    std::deque<Step> steps = {chooseLoadOptions(false, true, false, false)};
+    for (int i = 0; i < 4; ++i) {
+        steps.push_back([&asked](QWidget* d) {
+            asked.push_back(
+                qobject_cast<QLineEdit*>(findControl(d, MergeListDialog::kIdItemName))->text());
+            clickControl(d, MergeListDialog::kIdOkButton);
+        });
+    }
+    driveModals(steps);
+    ASSERT_TRUE(openSettingsPath(&window, path("no-tables.cvn"), live));
+    // The four built-in names still present each asked once; the renamed one came back.
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(live.action_table_count(), 6);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(OpenSaveTest, InvalidFilesShowTheMessageAndChangeNothing) {
     QFile bad(dir.filePath("bad.cvn"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
