@@ -298,6 +298,7 @@ public:
             return db;
         }
         records.reserve(entries);
+        size_t total = 0;
         for (size_t i = 0; i < entries; ++i) {
             const uint8_t* e = list.data() + i * kPalmRecordEntrySize;
             PalmRecord rec;
@@ -314,6 +315,12 @@ public:
             }
             const size_t size =
                 static_cast<size_t>(std::min<uint64_t>(end - rec.offset, kPalmMaxRecordSize));
+            // Offsets that jump back and forth can make a small file name far more data than
+            // it holds; past the cap the list ends, as at an unreachable record.
+            if (size > kPalmMaxTotalBytes - total) {
+                break;
+            }
+            total += size;
             rec.data.resize(size);
             if (!source.read(rec.offset, rec.data.data(), size)) {
                 break;

@@ -17,6 +17,8 @@ struct GameState;
 constexpr size_t kPalmHeaderSize = 78;
 constexpr size_t kPalmRecordEntrySize = 8;
 constexpr size_t kPalmMaxRecordSize = 65535;
+// All records together; a database of this program holds a few kilobytes.
+constexpr size_t kPalmMaxTotalBytes = 64u << 20;
 constexpr int kPalmStateRecordCount = 32; // records 0..31 carry the state
 // Notes of a count system whose notes record is missing.
 constexpr const char* kPalmMissingNotes = "System notes";

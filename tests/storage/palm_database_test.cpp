@@ -651,6 +651,31 @@ TEST(PalmDatabaseContainer, LastRecordRunsToTheEndAtMost65535Bytes) {
     EXPECT_EQ(db->records()[1].data.size(), kPalmMaxRecordSize);
 }
 
+TEST(PalmDatabaseContainer, OffsetsJumpingBackCannotNameMoreThanTheCap) {
+    // 60000 entries alternating between two offsets 65000 bytes apart: every second record
+    // would hold 65000 bytes, 1.9 GB in all, from a file of well under 1 MB.
+    const size_t n = 60000;
+    const uint32_t low = static_cast<uint32_t>(78 + 8 * n);
+    Bytes f = buildContainer({});
+    f[76] = static_cast<uint8_t>(n >> 8);
+    f[77] = static_cast<uint8_t>(n & 0xFF);
+    f.resize(78);
+    for (size_t i = 0; i < n; ++i) {
+        put32(f, i % 2 ? low + 65000 : low);
+        put32(f, static_cast<uint32_t>(i));
+    }
+    f.resize(low + 65001, 0x5A);
+    auto db = openBytes(f);
+    ASSERT_NE(db, nullptr);
+    size_t total = 0;
+    for (const PalmRecord& r : db->records()) {
+        total += r.data.size();
+    }
+    EXPECT_LE(total, kPalmMaxTotalBytes);
+    EXPECT_LT(db->records().size(), n);
+    EXPECT_GT(db->records().size(), 1000u);
+}
+
 TEST(PalmDatabasePath, ExtensionInAnyLetterCase) {
     const std::pair<const char*, bool> cases[] = {
         {"CorvaneSystems.pdb", true},
