@@ -30,3 +30,9 @@ void refreshPage() {
 QWidget* mainWindow() {
     return g_services ? g_services->mainWindow() : nullptr;
 }
+SettingsRegistry* settingsRegistry() {
+    return g_services ? g_services->registry() : nullptr;
+}
+bool saveStateNow() {
+    return g_services && g_services->saveStateNow();
+}

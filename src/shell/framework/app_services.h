@@ -4,6 +4,7 @@
 // so page libraries never link against the shell itself.
 
 class QWidget;
+class SettingsRegistry;
 
 class AppServices {
 public:
@@ -15,6 +16,11 @@ public:
     // Destroys the current page window and builds it again (after Open, for example).
     virtual void refreshPage() = 0;
     virtual QWidget* mainWindow() = 0;
+    // The settings store (storage's registry interface); nullptr when no shell runs.
+    virtual SettingsRegistry* registry() { return nullptr; }
+    // Writes the state file now, reporting a failure over the main window ("Critical Error");
+    // answers whether it was written. Used before a hand-over to the companion program.
+    virtual bool saveStateNow() { return false; }
 };
 
 // Installs (or with nullptr removes) the implementation; the caller keeps ownership.
@@ -27,3 +33,5 @@ void setMode(int mode);
 void exitApp(bool writeState);
 void refreshPage();
 QWidget* mainWindow();
+SettingsRegistry* settingsRegistry();
+bool saveStateNow();

@@ -1,0 +1,41 @@
+#include "application.h"
+
+#include "settings_registry.h"
+
+#include "model/game_state.h"
+
+namespace {
+Application* g_application = nullptr;
+}
+
+Application* application() {
+    return g_application;
+}
+
+Application::Application(std::unique_ptr<SettingsRegistry> registry)
+    : handDrillPage(createHandDrillPage()), strategyTablePage(createStrategyTablePage()),
+      countDrillPage(createCountDrillPage()),
+      m_registry(registry ? std::move(registry) : std::make_unique<QSettingsRegistry>()) {
+    g_application = this;
+}
+
+Application::~Application() {
+    if (g_application == this)
+        g_application = nullptr;
+}
+
+ModePage* Application::pageFor(int mode) const {
+    switch (mode) {
+    case kModeDrill:
+        return handDrillPage.get();
+    case kModeTable:
+    case kModeMemorize:
+    case kModeAction:
+    case kModeIndex:
+        return strategyTablePage.get();
+    case kModeCount:
+        return countDrillPage.get();
+    default:
+        return nullptr;
+    }
+}

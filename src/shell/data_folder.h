@@ -1,0 +1,11 @@
+#pragma once
+// Where the program's data lives: share/corvane beside the executable's bin/ folder, both when
+// installed (<prefix>/bin/corvane, <prefix>/share/corvane) and in the build tree, which mirrors
+// that layout (build/bin, build/share/corvane).
+
+#include <QString>
+
+// The data folder, or "" when neither place holds one.
+QString dataFolder();
+// The help file: the data folder's copy, else the one compiled into the program.
+QString helpFilePath();

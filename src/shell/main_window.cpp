@@ -1,0 +1,274 @@
+#include "main_window.h"
+
+#include "application.h"
+#include "help_window.h"
+#include "shell_messages.h"
+
+#include "model/game_state.h"
+#include "shell/framework/help_topics.h"
+#include "storage/dialogs/companion.h"
+#include "storage/dialogs/open_save.h"
+#include "storage/state_file.h"
+#include "table/table_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+// The View menu's mode items, in main_mode order.
+constexpr int kModeCommands[kModeCountTotal] = {kCmdDrillMode,  kCmdTableMode, kCmdMemorizeMode,
+                                                kCmdActionMode, kCmdCountMode, kCmdIndexMode};
+
+} // namespace
+
+MainWindow::MainWindow(std::unique_ptr<Application> application) : m_app(std::move(application)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    createMenus();
+    m_app->mainWindow = this;
+    setWindowTitle(QStringLiteral("Corvane"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/corvane.svg")));
+    resize(560, 720);
+    setAppServices(this);
+
+    // Install folder, random seed, defaults and the saved state over them. Start-up messages
+    // have no owner: the window is not on screen yet.
+    ShellMessages startupMessages;
+    loadStartupState(liveState(), runState(), m_app->registry(), startupMessages);
+    m_app->currentPage = nullptr;
+    showPage();
+}
+
+MainWindow::~MainWindow() {
+    if (appServices() == this)
+        setAppServices(nullptr);
+    delete m_help;
+    // The page window goes before the page objects that it may point to.
+    delete m_app->currentPage.data();
+    m_app->mainWindow = nullptr;
+    m_app.reset();
+}
+
+void MainWindow::createMenus() {
+    auto add = [this](QMenu* menu, int id, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { command(id); });
+        m_actions[id] = action;
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    add(file, kCmdOpen, QStringLiteral("Open settings/systems"));
+    add(file, kCmdSave, QStringLiteral("Save settings/systems"));
+    file->addSeparator();
+    add(file, kCmdSwitchToCompanion, QStringLiteral("Switch to Orvell"));
+    add(file, kCmdPreferences, QStringLiteral("Preferences"));
+    add(file, kCmdExit, QStringLiteral("Exit"));
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    const QString modeNames[kModeCountTotal] = {
+        QStringLiteral("Drill Mode"),    QStringLiteral("Table Mode"),
+        QStringLiteral("Memorize Mode"), QStringLiteral("Action Mode"),
+        QStringLiteral("Count Mode"),    QStringLiteral("Index Mode")};
+    for (int mode = 0; mode < kModeCountTotal; ++mode)
+        add(view, kModeCommands[mode], modeNames[mode])->setCheckable(true);
+    add(view, kCmdCompanionMode, QStringLiteral("Orvell Mode"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    add(help, kCmdHelpTopics, QStringLiteral("Help topics..."));
+    help->addSeparator();
+    add(help, kCmdAbout, QStringLiteral("About"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    // Ctrl+Q has no menu item: it is the close command that skips the state file.
+    auto* quit = new QAction(this);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, [this] { command(kCmdClose); });
+    addAction(quit);
+    m_actions[kCmdClose] = quit;
+}
+
+QAction* MainWindow::action(int id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void MainWindow::command(int id) {
+    switch (id) {
+    case kCmdAbout:
+        showAbout(this);
+        break;
+    case kCmdDrillMode:
+    case kCmdTableMode:
+    case kCmdMemorizeMode:
+    case kCmdActionMode:
+    case kCmdCountMode:
+    case kCmdIndexMode:
+        for (int mode = 0; mode < kModeCountTotal; ++mode) {
+            if (kModeCommands[mode] == id)
+                setMode(mode);
+        }
+        break;
+    case kCmdOpen:
+        openSettingsFile(this);
+        break;
+    case kCmdSave:
+        saveSettingsAs(this);
+        break;
+    case kCmdSwitchToCompanion:
+        switchToCompanion(this);
+        break;
+    case kCmdCompanionMode:
+        writeState();
+        switchToCompanion(this);
+        break;
+    case kCmdHelpTopics:
+        showHelp(kHelpContents);
+        break;
+    case kCmdPreferences:
+        showPreferences(this);
+        break;
+    case kCmdExit:
+        exitApp(true);
+        break;
+    case kCmdClose:
+    case kCmdCancel:
+        exitApp(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::destroyPage() {
+    QWidget* old = m_app->currentPage.data();
+    m_app->currentPage = nullptr;
+    if (!old)
+        return;
+    if (centralWidget() == old) {
+        takeCentralWidget();
+        // Keep it a child until it goes, so the window's end takes it along.
+        old->setParent(this);
+    }
+    old->hide();
+    // Later, not now: the page may be inside one of its own handlers (a menu of its own, a
+    // button that changes the mode).
+    old->deleteLater();
+}
+
+void MainWindow::updateViewChecks() {
+    for (int id : kModeCommands)
+        m_actions[id]->setChecked(false);
+    const int mode = liveState().main_mode;
+    if (mode >= 0 && mode < kModeCountTotal)
+        m_actions[kModeCommands[mode]]->setChecked(true);
+}
+
+void MainWindow::showPage() {
+    destroyPage();
+    updateViewChecks();
+    const int mode = liveState().main_mode;
+    ModePage* page = m_app->pageFor(mode);
+    if (!page)
+        return;
+    QWidget* window = page->createWindow(mode, this);
+    if (!window)
+        return;
+    setCentralWidget(window);
+    window->show();
+    if (mode == kModeDrill && runState().quizRow == -1)
+        page->nextHand();
+    m_app->currentPage = window;
+    if (m_quitWhenShown)
+        window->installEventFilter(this);
+}
+
+void MainWindow::setMode(int mode) {
+    if (mode == liveState().main_mode)
+        return;
+    liveState().main_mode = static_cast<std::int16_t>(mode);
+    showPage();
+}
+
+void MainWindow::refreshPage() {
+    showPage();
+}
+
+void MainWindow::showHelp(int topic) {
+    if (!m_help)
+        m_help = new HelpWindow;
+    m_help->showAnchor(helpAnchor(topic, liveState().main_mode));
+}
+
+SettingsRegistry* MainWindow::registry() {
+    return &m_app->registry();
+}
+
+bool MainWindow::saveStateNow() {
+    ShellMessages messages(this);
+    return ::saveState(liveState(), m_app->registry(), &messages).ok;
+}
+
+void MainWindow::writeState() {
+    saveStateNow();
+}
+
+void MainWindow::exitApp(bool writeState) {
+    if (m_ending)
+        return;
+    m_ending = true;
+    if (writeState)
+        this->writeState(); // a failure is reported there; the program still ends
+    destroyPage();
+    if (m_help)
+        m_help->close();
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box is the desktop's ordinary way out: it writes the state like File > Exit.
+    if (!m_ending && !m_quitWhenShown) {
+        m_ending = true;
+        writeState();
+        destroyPage();
+    }
+    if (m_help)
+        m_help->close();
+    event->accept();
+}
+
+void MainWindow::bringForward() {
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+    // Open dialogs come along, the modal one last so that it ends up on top.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != this && top->isVisible() && top->parentWidget() == this)
+            top->raise();
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+void MainWindow::quitWhenShown() {
+    m_quitWhenShown = true;
+    installEventFilter(this);
+    if (QWidget* page = m_app->currentPage.data())
+        page->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (m_quitWhenShown && event->type() == QEvent::Paint) {
+        m_quitWhenShown = false;
+        m_ending = true; // nothing is written on this way out
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

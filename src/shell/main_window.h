@@ -1,0 +1,83 @@
+#pragma once
+// The main window: menu bar (File, View, Help), one mode page as the central widget, the help
+// window, and the program's start-up and exit around the state file. It implements the app
+// services that pages call, and owns the Application from its creation to its destruction.
+
+#include "shell/framework/app_services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+class Application;
+class HelpWindow;
+class QAction;
+
+// Menu command ids.
+enum Command : int {
+    kCmdClose = 1, // Ctrl+Q: ends without writing the state file
+    kCmdCancel = 2,
+    kCmdAbout = 40003,
+    kCmdIndexMode = 40004,
+    kCmdCountMode = 40006,
+    kCmdDrillMode = 40009,
+    kCmdTableMode = 40010,
+    kCmdMemorizeMode = 40011,
+    kCmdActionMode = 40012,
+    kCmdOpen = 40015,
+    kCmdSave = 40016,
+    kCmdSwitchToCompanion = 40017,
+    kCmdCompanionMode = 40018,
+    kCmdHelpTopics = 40024,
+    kCmdPreferences = 40033,
+    kCmdExit = 40034,
+};
+
+class MainWindow : public QMainWindow, public AppServices {
+public:
+    // Runs the create step: menu bar, window title, start-up load of the state file, the page
+    // of the stored mode. The window deletes itself when closed (WA_DeleteOnClose).
+    explicit MainWindow(std::unique_ptr<Application> application);
+    ~MainWindow() override;
+
+    // Runs a menu command by id, as choosing the menu item does.
+    void command(int id);
+    // The menu item of a command (nullptr for none).
+    QAction* action(int id) const;
+    // Destroys the current page window and makes the page of main_mode.
+    void showPage();
+    // Brings the window and its open dialogs to the front (a second start asked for it).
+    void bringForward();
+    // Ends the program once the first page has been painted, without writing the state file.
+    void quitWhenShown();
+
+    Application& app() { return *m_app; }
+    HelpWindow* helpWindow() const { return m_help; }
+
+    // AppServices
+    void showHelp(int topic) override;
+    void setMode(int mode) override;
+    void exitApp(bool writeState) override;
+    void refreshPage() override;
+    QWidget* mainWindow() override { return this; }
+    SettingsRegistry* registry() override;
+    bool saveStateNow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenus();
+    void updateViewChecks();
+    void destroyPage();
+    void writeState();
+
+    std::unique_ptr<Application> m_app;
+    std::map<int, QAction*> m_actions;
+    HelpWindow* m_help = nullptr; // top-level, deleted with this window
+    bool m_ending = false;        // the exit path chose whether the state file is written
+    bool m_quitWhenShown = false;
+};

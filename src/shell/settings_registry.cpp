@@ -1,0 +1,81 @@
+#include "settings_registry.h"
+
+#include "data_folder.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr const char* kOrganisation = "Hallorin";
+constexpr const char* kProgram = "Corvane";
+
+// "Software\Hallorin\Orvell" -> "Orvell"; every other key is Corvane's own.
+QString programOf(std::string_view key) {
+    const QString path = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    const QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    if (parts.size() == 3 &&
+        parts[0].compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0 &&
+        parts[1] == QLatin1String(kOrganisation))
+        return parts[2];
+    return QString::fromLatin1(kProgram);
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QSettingsRegistry::QSettingsRegistry(QString folder) : m_folder(std::move(folder)) {}
+QSettingsRegistry::~QSettingsRegistry() = default;
+
+std::unique_ptr<QSettings> QSettingsRegistry::settingsFor(std::string_view key) const {
+    const QString program = programOf(key);
+    if (!m_folder.isEmpty())
+        return std::make_unique<QSettings>(
+            QDir(m_folder).filePath(program + QStringLiteral(".conf")), QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QString::fromLatin1(kOrganisation), program);
+}
+
+bool QSettingsRegistry::openKey(std::string_view key) {
+    return settingsFor(key)->status() == QSettings::NoError;
+}
+
+bool QSettingsRegistry::createKey(std::string_view key) {
+    auto settings = settingsFor(key);
+    return settings->status() == QSettings::NoError && settings->isWritable();
+}
+
+std::optional<std::string> QSettingsRegistry::readString(std::string_view key,
+                                                         std::string_view value) {
+    if (programOf(key) == QLatin1String(kProgram) && value == kInstallLocationValue) {
+        const QString folder = dataFolder();
+        if (folder.isEmpty())
+            return std::nullopt;
+        return QDir::toNativeSeparators(folder).toStdString();
+    }
+    auto settings = settingsFor(key);
+    const QString name = toQString(value);
+    if (settings->status() != QSettings::NoError || !settings->contains(name))
+        return std::nullopt;
+    return settings->value(name).toString().toStdString();
+}
+
+bool QSettingsRegistry::writeString(std::string_view key, std::string_view value,
+                                    const std::string& text) {
+    auto settings = settingsFor(key);
+    settings->setValue(toQString(value), QString::fromStdString(text));
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
+std::string QSettingsRegistry::defaultSyncFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+std::string QSettingsRegistry::defaultInstallFolder() {
+    return dataFolder().toStdString();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The settings store behind the storage code's registry interface: QSettings of organisation
+// "Hallorin". A key "Software\Hallorin\<Program>" is that program's own settings
+// (~/.config/Hallorin/<Program>.conf on Linux); the sync key's FileSyncPath is kept among
+// Corvane's own settings. Install Location is not stored: it is the data folder the program
+// runs with, so a normal start never meets a missing value.
+
+#include "storage/state_file.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+class QSettingsRegistry : public SettingsRegistry {
+public:
+    // `folder`: keep the settings as ini files in that folder instead (tests).
+    explicit QSettingsRegistry(QString folder = {});
+    ~QSettingsRegistry() override;
+
+    bool openKey(std::string_view key) override;
+    bool createKey(std::string_view key) override;
+    std::optional<std::string> readString(std::string_view key, std::string_view value) override;
+    std::string defaultSyncFolder() override;
+    std::string defaultInstallFolder() override;
+
+    // Stores a string value (for the companion's Install Location and for tests).
+    bool writeString(std::string_view key, std::string_view value, const std::string& text);
+
+private:
+    std::unique_ptr<QSettings> settingsFor(std::string_view key) const;
+    QString m_folder;
+};

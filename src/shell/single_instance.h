@@ -1,0 +1,31 @@
+#pragma once
+// Single instance through a QLocalServer named after the program (and the user): the first
+// copy listens; a later start connects, asks it to come forward and ends.
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // The server name: $CORVANE_INSTANCE_NAME, else "Corvane-<user>".
+    static QString defaultName();
+
+    explicit SingleInstance(QString name = defaultName(), QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Asks a running copy to come forward; true when one answered.
+    bool handOver(int timeoutMs = 2000);
+    // Starts listening, replacing the socket a crashed copy may have left behind.
+    bool listen();
+
+signals:
+    // A later start asked this copy to come to the front.
+    void activationRequested();
+
+private:
+    QString m_name;
+    QLocalServer* m_server = nullptr;
+};

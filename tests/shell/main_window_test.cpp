@@ -1,0 +1,272 @@
+// The main window: modes and pages, View check marks, exit paths and the state file, help.
+#include "application.h"
+#include "help_window.h"
+#include "main_window.h"
+#include "settings_registry.h"
+
+#include "model/game_state.h"
+#include "shell/framework/dialog_base.h"
+#include "shell/framework/help_topics.h"
+#include "storage/settings_file.h"
+#include "storage/state_file.h"
+#include "support/ui_harness.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_sync.isValid());
+        qputenv("CORVANE_SYNC_DIR", m_sync.path().toUtf8());
+    }
+    void TearDown() override {
+        delete m_window.data();
+        flushDeferredDeletes();
+        qunsetenv("CORVANE_SYNC_DIR");
+    }
+
+    MainWindow* start() {
+        auto registry = std::make_unique<QSettingsRegistry>(m_settings.path());
+        m_window = new MainWindow(std::make_unique<Application>(std::move(registry)));
+        m_window->show();
+        return m_window.data();
+    }
+    QString statePath() const { return m_sync.filePath(QStringLiteral("corvane.dat")); }
+    bool stateWritten() const { return QFileInfo::exists(statePath()); }
+    // The state file's main_mode, read back as start-up reads it.
+    int savedMode() const {
+        GameState gs;
+        RunState rs;
+        startupDefaults(gs, rs);
+        readSettingsFile(statePath().toStdString(), gs);
+        return gs.main_mode;
+    }
+    void saveModeBeforeStart(int mode) {
+        GameState gs;
+        RunState rs;
+        startupDefaults(gs, rs);
+        gs.main_mode = static_cast<std::int16_t>(mode);
+        ASSERT_TRUE(writeSettingsFile(statePath().toStdString(), gs).ok);
+    }
+    std::vector<int> checkedModeCommands() const {
+        std::vector<int> checked;
+        for (int id : {kCmdDrillMode, kCmdTableMode, kCmdMemorizeMode, kCmdActionMode,
+                       kCmdCountMode, kCmdIndexMode, kCmdCompanionMode}) {
+            if (m_window->action(id)->isChecked())
+                checked.push_back(id);
+        }
+        return checked;
+    }
+
+    QTemporaryDir m_sync;
+    QTemporaryDir m_settings;
+    QPointer<MainWindow> m_window;
+};
+
+const int kModeCommandOf[kModeCountTotal] = {kCmdDrillMode,  kCmdTableMode, kCmdMemorizeMode,
+                                             kCmdActionMode, kCmdCountMode, kCmdIndexMode};
+
+} // namespace
+
+TEST_F(MainWindowTest, MenusInDesktopOrderWithTheirCommands) {
+    MessageRecorder messages;
+    start();
+    EXPECT_EQ(messages.count(), 0) << "a normal start shows no message";
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Corvane"));
+    QStringList menus;
+    std::vector<std::vector<QString>> items;
+    for (QAction* top : m_window->menuBar()->actions()) {
+        menus << top->text();
+        std::vector<QString> texts;
+        for (QAction* item : top->menu()->actions())
+            texts.push_back(item->isSeparator() ? QStringLiteral("-") : item->text());
+        items.push_back(texts);
+    }
+    EXPECT_EQ(menus, (QStringList{"&File", "&View", "&Help"}));
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0], (std::vector<QString>{"Open settings/systems", "Save settings/systems", "-",
+                                              "Switch to Orvell", "Preferences", "Exit"}));
+    EXPECT_EQ(items[1],
+              (std::vector<QString>{"Drill Mode", "Table Mode", "Memorize Mode", "Action Mode",
+                                    "Count Mode", "Index Mode", "Orvell Mode"}));
+    EXPECT_EQ(items[2], (std::vector<QString>{"Help topics...", "-", "About"}));
+    EXPECT_EQ(m_window->action(kCmdAbout)->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+    EXPECT_EQ(m_window->action(kCmdClose)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    renderWidget(m_window, QStringLiteral("main_window"));
+    for (QAction* top : m_window->menuBar()->actions())
+        renderWidget(top->menu(), QStringLiteral("main_menu_") + top->text().remove('&'));
+}
+
+TEST_F(MainWindowTest, ExactlyOneModeCheckedInEveryMode) {
+    start();
+    for (int mode = 0; mode < kModeCountTotal; ++mode) {
+        m_window->command(kModeCommandOf[mode]);
+        EXPECT_EQ(liveState().main_mode, mode);
+        EXPECT_EQ(checkedModeCommands(), std::vector<int>{kModeCommandOf[mode]}) << mode;
+        EXPECT_NE(m_window->centralWidget(), nullptr);
+    }
+}
+
+TEST_F(MainWindowTest, SameModeKeepsThePageOtherModesRecreateIt) {
+    start();
+    m_window->command(kCmdCountMode);
+    QPointer<QWidget> count = m_window->centralWidget();
+    ASSERT_TRUE(count);
+    m_window->command(kCmdCountMode);
+    flushDeferredDeletes();
+    EXPECT_EQ(m_window->centralWidget(), count.data()) << "selecting the current mode rebuilt it";
+
+    // Table, Memorize, Action and Index share one page object but get a new window each time.
+    m_window->command(kCmdTableMode);
+    QPointer<QWidget> table = m_window->centralWidget();
+    m_window->command(kCmdMemorizeMode);
+    flushDeferredDeletes();
+    EXPECT_TRUE(count.isNull());
+    EXPECT_TRUE(table.isNull());
+    EXPECT_NE(m_window->centralWidget(), nullptr);
+
+    m_window->command(kCmdCountMode);
+    EXPECT_NE(m_window->centralWidget(), count.data());
+    EXPECT_EQ(application()->currentPage.data(), m_window->centralWidget());
+}
+
+TEST_F(MainWindowTest, StoredModeOpensItsPageAndAnUnknownModeNone) {
+    saveModeBeforeStart(kModeTable);
+    start();
+    EXPECT_EQ(liveState().main_mode, kModeTable);
+    EXPECT_EQ(checkedModeCommands(), std::vector<int>{kCmdTableMode});
+    delete m_window.data();
+
+    saveModeBeforeStart(9);
+    start();
+    // The settings reader may bring the stored mode into range; either way the view agrees.
+    const int mode = liveState().main_mode;
+    if (mode >= 0 && mode < kModeCountTotal) {
+        EXPECT_EQ(checkedModeCommands(), std::vector<int>{kModeCommandOf[mode]});
+    } else {
+        EXPECT_TRUE(checkedModeCommands().empty());
+        EXPECT_EQ(m_window->centralWidget(), nullptr);
+    }
+}
+
+TEST_F(MainWindowTest, FileExitWritesTheStateBeforeTheWindowCloses) {
+    start();
+    m_window->command(kCmdIndexMode);
+    bool writtenWhileOpen = false;
+    // The page goes, then the window: at the page's end the file must already be there.
+    QObject::connect(application()->currentPage.data(), &QObject::destroyed,
+                     [&] { writtenWhileOpen = stateWritten(); });
+    m_window->command(kCmdExit);
+    flushDeferredDeletes();
+    EXPECT_TRUE(m_window.isNull());
+    EXPECT_TRUE(writtenWhileOpen);
+    EXPECT_EQ(savedMode(), kModeIndex);
+}
+
+TEST_F(MainWindowTest, CtrlQEndsWithoutWritingTheState) {
+    start();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    QTest::keyClick(m_window, Qt::Key_Q, Qt::ControlModifier);
+    flushDeferredDeletes();
+    EXPECT_TRUE(m_window.isNull());
+    EXPECT_FALSE(stateWritten());
+}
+
+TEST_F(MainWindowTest, TheCloseBoxWritesTheState) {
+    start();
+    m_window->command(kCmdDrillMode);
+    m_window->close();
+    flushDeferredDeletes();
+    EXPECT_TRUE(m_window.isNull());
+    ASSERT_TRUE(stateWritten());
+    EXPECT_EQ(savedMode(), kModeDrill);
+}
+
+TEST_F(MainWindowTest, AFailedSaveIsReportedOnceAndTheProgramStillEnds) {
+    MessageRecorder messages;
+    start();
+    // A file where the sync folder should be: nothing can be written below it.
+    QFile blocker(m_sync.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("CORVANE_SYNC_DIR", blocker.fileName().toUtf8());
+    m_window->command(kCmdExit);
+    flushDeferredDeletes();
+    EXPECT_TRUE(m_window.isNull());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().caption, "Critical Error");
+    EXPECT_EQ(messages.last().icon, MsgIcon::Stop);
+    EXPECT_EQ(messages.last().text.rfind("Could not write BJ Save state. Report to ", 0), 0u);
+}
+
+namespace {
+// A dialog with the count options topic, on the framework's test layout.
+class CountOptionsLike : public DialogBase {
+public:
+    CountOptionsLike()
+        : DialogBase(QStringLiteral(CORVANE_SOURCE_DIR "/tests/shell/data/test_dialog.ui"),
+                     kHelpCountOptions) {}
+};
+} // namespace
+
+TEST_F(MainWindowTest, HelpOpensTheRightAnchor) {
+    start();
+    m_window->command(kCmdHelpTopics);
+    ASSERT_NE(m_window->helpWindow(), nullptr);
+    EXPECT_TRUE(m_window->helpWindow()->isVisible());
+    EXPECT_EQ(m_window->helpWindow()->currentAnchor(), QString());
+
+    m_window->command(kCmdCountMode);
+    showHelp(kHelpCurrentMode);
+    EXPECT_EQ(m_window->helpWindow()->currentAnchor(), QStringLiteral("COUNT_MODE"));
+
+    CountOptionsLike dialog;
+    whenModalShown([&](QWidget* w) {
+        clickControl(w, kIdHelp);
+        // The help window is usable while the dialog is open.
+        EXPECT_FALSE(QApplication::activeModalWidget() == nullptr);
+        EXPECT_TRUE(m_window->helpWindow()->isEnabled());
+        clickControl(w, kIdCancel);
+    });
+    dialog.exec(m_window);
+    EXPECT_EQ(m_window->helpWindow()->currentAnchor(), QStringLiteral("COUNT_OPTIONS"));
+    EXPECT_EQ(m_window->helpWindow()->browser()->source().fragment(),
+              QStringLiteral("COUNT_OPTIONS"));
+    renderWidget(m_window->helpWindow(), QStringLiteral("help_window"));
+}
+
+TEST(HelpFile, HasASectionAtEveryAnchor) {
+    QFile file(QStringLiteral(CORVANE_SOURCE_DIR "/resources/help/corvanehelp.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    std::vector<int> topics{kHelpSelActionTable, kHelpPreferences,     kHelpStatsTests,
+                            kHelpCountOptions,   kHelpEditCountSystem, kHelpDeckData,
+                            kHelpSpecifyBet,     kHelpCountStats,      kHelpSelIndexSet,
+                            kHelpSecondIndexSet, kHelpChangeIndex,     kHelpDrillOptions,
+                            kHelpOpenSystems};
+    std::vector<QString> anchors;
+    for (int mode = 0; mode < kModeCountTotal; ++mode)
+        anchors.push_back(helpAnchor(kHelpCurrentMode, mode));
+    for (int topic : topics)
+        anchors.push_back(helpAnchor(topic, 0));
+    for (const QString& anchor : anchors) {
+        ASSERT_FALSE(anchor.isEmpty());
+        EXPECT_TRUE(text.contains(QStringLiteral("id=\"%1\"").arg(anchor)) ||
+                    text.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
+            << anchor.toStdString();
+    }
+}
