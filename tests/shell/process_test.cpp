@@ -1,0 +1,84 @@
+// The program as a whole process: the second start hands over to the first, and the smoke run.
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgram = QStringLiteral(CORVANE_BINARY_DIR "/bin/corvane");
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFileInfo::exists(kProgram));
+        m_instance = QStringLiteral("corvane-test-") + QUuid::createUuid().toString(QUuid::Id128);
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_env.insert(QStringLiteral("CORVANE_INSTANCE_NAME"), m_instance);
+        m_env.insert(QStringLiteral("CORVANE_SYNC_DIR"), m_sync.path());
+        // Keep the program's settings away from the user's.
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_config.path());
+        // The sanitizers' leak report would change the exit status of a killed first copy.
+        m_env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    }
+    void TearDown() override {
+        for (QProcess* p : m_started) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+            delete p;
+        }
+    }
+    QProcess* launch(const QStringList& args = {}) {
+        auto* p = new QProcess;
+        m_started.push_back(p);
+        p->setProcessEnvironment(m_env);
+        p->start(kProgram, args);
+        return p;
+    }
+    bool serverListening() {
+        QLocalSocket probe;
+        probe.connectToServer(m_instance);
+        const bool up = probe.waitForConnected(100);
+        probe.abort();
+        return up;
+    }
+
+    QTemporaryDir m_sync;
+    QTemporaryDir m_config;
+    QString m_instance;
+    QProcessEnvironment m_env;
+    std::vector<QProcess*> m_started;
+};
+
+} // namespace
+
+TEST_F(ProgramTest, SecondStartHandsOverToTheFirstAndEnds) {
+    QProcess* first = launch();
+    ASSERT_TRUE(first->waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(serverListening(), 15000);
+
+    QProcess* second = launch();
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(second->readAllStandardOutput().contains("already running"));
+    EXPECT_EQ(first->state(), QProcess::Running) << "the first copy must stay";
+}
+
+TEST_F(ProgramTest, QuitWhenShownEndsWithZeroAndWritesNothing) {
+    QProcess* run = launch({QStringLiteral("--quit-when-shown")});
+    ASSERT_TRUE(run->waitForFinished(30000));
+    EXPECT_EQ(run->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_sync.path()).filePath(QStringLiteral("corvane.dat"))));
+}
