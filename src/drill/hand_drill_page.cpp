@@ -113,6 +113,9 @@ bool HandDrillPage::onInit() {
         display->setFont(font);
     }
     window()->installEventFilter(new RefreshOnActivation(this, window()));
+    // The page holds the focus when it appears, so F1 reaches it before anything is clicked.
+    window()->setFocusPolicy(Qt::StrongFocus);
+    window()->setFocus();
 
     m_countLabel->show(false);
     m_countDisplay->show(false);
@@ -206,8 +209,10 @@ void HandDrillPage::setUpStatistics() {
 
 void HandDrillPage::setUpKeys() {
     auto addKey = [this](Qt::Key key, int id) {
+        // The page is the only thing in the main window, so its keys work wherever the focus
+        // is (also when nothing has it yet); they go away with the page window.
         auto* shortcut = new QShortcut(QKeySequence(key), window());
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         QWidget* root = window();
         QObject::connect(shortcut, &QShortcut::activated, shortcut,
                          [root, id] { clickIfShown(findControl(root, id)); });

@@ -7,8 +7,11 @@
 #include "shell/framework/help_topics.h"
 #include "support/ui_harness.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -28,27 +31,27 @@ protected:
         startupDefaults(gs, rs);
         seedRandom(11);
     }
-    void TearDown() override {
-        delete window;
-        flushDeferredDeletes();
-    }
+    void TearDown() override { flushDeferredDeletes(); }
     // Only the cell (row, column) is asked.
     void testOnly(int row, int column) {
         gs.cell_stats.setAllTested(false);
         gs.cell_stats.setTested(cellIndex(row, column), true);
     }
+    // The page window inside a stand-in main window, as the shell shows it.
     QWidget* open() {
         delete window;
-        window = page.createWindow(kModeDrill, nullptr);
-        window->resize(440, 520);
+        window = page.createWindow(kModeDrill, &host);
+        host.setCentralWidget(window);
         window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        host.resize(440, 520);
+        host.show();
+        host.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
         return window;
     }
     QWidget* control(int id) const { return findControl(window, id); }
     bool shown(int id) const { return control(id) && control(id)->isVisible(); }
-    void press(Qt::Key key) { QTest::keyClick(window, key); }
+    void press(Qt::Key key) { QTest::keyClick(&host, key); }
     std::string stat(int row, int column) const {
         return qobject_cast<QTableWidget*>(control(kIdStats))
             ->item(row, column)
@@ -61,7 +64,8 @@ protected:
     MessageRecorder messages;
     RecordingServices services;
     HandDrillPage page{gs, rs, [](int lo, int hi) { return randRange(lo, hi); }};
-    QWidget* window = nullptr;
+    QMainWindow host;
+    QPointer<QWidget> window;
 };
 
 TEST_F(HandDrillPageTest, OpeningDealsAndShowsTheQuestion) {
@@ -222,7 +226,9 @@ TEST_F(HandDrillPageTest, OptionsCancelKeepsTheHandAndOkDealsAnew) {
 
 TEST_F(HandDrillPageTest, HelpOpensTheDrillTopic) {
     open();
-    press(Qt::Key_F1);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && (focus == window || window->isAncestorOf(focus)));
+    QTest::keyClick(focus, Qt::Key_F1);
     ASSERT_EQ(services.helpTopics.size(), 1u);
     EXPECT_EQ(services.helpTopics[0], kHelpCurrentMode);
 }
@@ -230,7 +236,6 @@ TEST_F(HandDrillPageTest, HelpOpensTheDrillTopic) {
 TEST_F(HandDrillPageTest, PageWindowGoneLeavesThePageSafe) {
     open();
     delete window;
-    window = nullptr;
     page.nextHand();
     page.answer(kHit);
     page.refresh();
