@@ -52,6 +52,8 @@ void CountDrill::newDrill(Replay replay) {
 }
 
 void CountDrill::startPressed() {
+    if (m_flashing)
+        return; // the flash ignores input; the drill goes on when it ends
     if (m_state.awaitingStart)
         dealNextGroup();
     else
@@ -169,6 +171,8 @@ bool CountDrill::runStats() {
 }
 
 void CountDrill::pausePressed() {
+    if (m_flashing)
+        return;
     suspendTimer();
     addRunningSegment();
     m_host.showPause();
@@ -178,6 +182,8 @@ void CountDrill::pausePressed() {
 }
 
 void CountDrill::optionsPressed() {
+    if (m_flashing)
+        return;
     suspendTimer();
     m_host.editOptions();
     // A new drill whatever the answer: Cancel may have put back other systems than the shoe
@@ -187,6 +193,8 @@ void CountDrill::optionsPressed() {
 }
 
 void CountDrill::statsPressed() {
+    if (m_flashing)
+        return;
     suspendTimer();
     if (runStats()) {
         newDrill(Replay::Yes);

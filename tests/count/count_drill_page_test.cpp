@@ -200,6 +200,9 @@ TEST_F(CountPageTest, MouseAndKeyboardReachTheSameKeys) {
     EXPECT_TRUE(button(kMinusKeyBase + 4)->toolTip().contains(QStringLiteral("- then 4")));
     EXPECT_TRUE(button(kHalfKeyId)->toolTip().contains(QStringLiteral("H")));
     EXPECT_TRUE(button(CountDrillPage::kPauseId)->toolTip().contains(QStringLiteral("(P)")));
+
+    QTest::keyClick(window, Qt::Key_F1);
+    EXPECT_EQ(services.helpTopics, std::vector<int>{kHelpCurrentMode});
 }
 
 TEST_F(CountPageTest, WrongCountShowsTheMessageOrFlashes) {

@@ -210,8 +210,13 @@ TEST_F(CountDrillTest, WithoutStopOnErrorsAWrongCountFlashesThenDealsOn) {
     EXPECT_EQ(host.flashes, 1);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(state.shoe.dealt, 5);
-    drill.pressDigit(plus(0)); // ignored while the flash lasts
+    drill.pressDigit(plus(0)); // input is ignored while the flash lasts
+    drill.toggleHalf();
+    drill.pausePressed();
+    drill.startPressed();
     EXPECT_EQ(state.errorCount, 1u);
+    EXPECT_FALSE(state.entry.half());
+    EXPECT_FALSE(state.awaitingStart);
     drill.flashDone();
     EXPECT_EQ(state.shoe.dealt, 10);
     EXPECT_FALSE(drill.flashing());
