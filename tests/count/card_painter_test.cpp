@@ -164,3 +164,22 @@ TEST(CardPainter, InvertRectInvertsAndTwiceRestores) {
     }
     EXPECT_EQ(image, before);
 }
+
+TEST(CardPainter, SheetOfEveryCardForReview) {
+    // Every card once, at twice the device scale, and the two card backs.
+    CardPainter painter;
+    QImage image = canvas(14 * 44, 4 * 62, 2.0);
+    {
+        QPainter p(&image);
+        for (int suit = 0; suit < 4; ++suit)
+            for (int rank = 0; rank < 13; ++rank)
+                painter.drawCard(p, QPoint(4 + rank * 44, 4 + suit * 62), QSize(40, 57),
+                                 card(rank, suit), CardSide::Upright);
+        painter.drawFaceDown(p, QRect(4 + 13 * 44, 4, 40, 57));
+        painter.drawBack(p, QRect(4 + 13 * 44, 66, 40, 57));
+        painter.drawFace(p, QRect(4 + 13 * 44, 128, 40, 57), QStringLiteral("10"), 2,
+                         FaceStyle::Hand);
+    }
+    saveForReview(image, "cards_sheet.png");
+    EXPECT_EQ(painter.cachedFaces(), 52 + 3);
+}
