@@ -25,7 +25,8 @@ CountDrill::CountDrill(CountDrillState& state, GameState& gs, RunState& rs, Coun
     : m_state(state), m_gs(gs), m_rs(rs), m_host(host), m_clock(std::move(clock)) {}
 
 bool CountDrill::timed() const {
-    return m_gs.delay != 0;
+    // A stored delay outside the table is taken as untimed rather than as no delay at all.
+    return flashIntervalMs(m_gs.delay) > 0;
 }
 
 bool CountDrill::acceptsDigits() const {

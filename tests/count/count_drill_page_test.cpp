@@ -332,3 +332,38 @@ TEST_F(CountPageTest, TimedDrillDealsOnTheClockAndWaitsForTheFinalCount) {
     EXPECT_TRUE(state.awaitingStart);
     EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Restart"));
 }
+
+TEST(CardAreaLayout, CardsFitTheAreaAtAnySize) {
+    for (int format : {kFormatTable, kFormatHands, kFormatRounds}) {
+        for (QSize size : {QSize(160, 100), QSize(470, 330), QSize(1200, 300), QSize(300, 900),
+                           QSize(2400, 1500)}) {
+            const CardLayout l = fitLayout(size, format);
+            const int columns = format == kFormatTable ? 5 : 4;
+            EXPECT_LE(layoutHeight(l, format), size.height()) << format << " " << size.width();
+            EXPECT_LE(l.leftMargin + columns * l.horizontalStep, size.width() + 3)
+                << format << " " << size.width();
+            EXPECT_GT(l.cardWidth, 10) << format << " " << size.width();
+        }
+    }
+    // The handheld's own metrics at its width.
+    const CardLayout table = computeLayout(228, kFormatTable);
+    EXPECT_EQ(table.cardWidth, 42);
+    EXPECT_EQ(table.cardHeight, 60);
+    EXPECT_EQ(table.verticalStep, 70);
+    const CardLayout hands = computeLayout(228, kFormatHands);
+    EXPECT_EQ(hands.cardWidth, 37);
+    EXPECT_EQ(hands.cardHeight, 53);
+    EXPECT_EQ(hands.horizontalStep, 56);
+    EXPECT_EQ(hands.verticalStep, 18);
+}
+
+TEST_F(CountPageTest, LargeWindowGrowsTheCards) {
+    gs.display_format = kFormatRounds;
+    startFresh();
+    dealShowcase(state);
+    window->resize(1100, 760);
+    QCoreApplication::processEvents();
+    renderWidget(window, QStringLiteral("count_page_rounds_large"));
+    const CardLayout l = fitLayout(cardArea()->size(), kFormatRounds);
+    EXPECT_GT(l.cardWidth, 100);
+}

@@ -386,6 +386,20 @@ TEST_F(TimedCountDrillTest, PauseStopsTheTicksAndTheClock) {
     EXPECT_EQ(state.nextFlashAt, now + 250);
 }
 
+TEST_F(CountDrillTest, StoredOptionsOutsideTheirListsStillGiveAWorkingDrill) {
+    gs.delay = 40;
+    gs.cards_displayed = 25;
+    gs.display_format = 9;
+    gs.test_for = 3;
+    drill.newDrill(Replay::No);
+    EXPECT_FALSE(drill.timed());
+    drill.startPressed();
+    EXPECT_EQ(state.shoe.dealt, 10);
+    enterRightCount();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(state.shoe.dealt, 20);
+}
+
 TEST(CountDrillTexts, StatisticsTexts) {
     EXPECT_EQ(drillTimeText(0, true), "00:00");
     EXPECT_EQ(drillTimeText(123456, true), "00:00");
