@@ -6,19 +6,11 @@
 #include "shell/framework/help_topics.h"
 #include "shell/framework/message.h"
 #include "table/table_dialog_rules.h"
+#include "table/table_ids.h"
 
 namespace {
 
-// ID_WINACTIONTABLE
-constexpr int kIdUseTable = 1401;
-constexpr int kIdTableList = 1402;
-constexpr int kIdRename = 1403;
-constexpr int kIdNew = 1404;
-constexpr int kIdDelete = 1405;
-constexpr int kIdReset = 1406;
-// ID_WINRENAMEACTIONTABLE, ID_WINRESETTABLE
-constexpr int kIdNameEdit = 1501;
-constexpr int kIdBuiltinList = 1601;
+namespace ids = table_ids;
 
 constexpr int kMaxNameLength = kActionTableNameSize - 1;
 
@@ -40,8 +32,8 @@ public:
 
 protected:
     bool onInit() override {
-        m_useBox = item<DlgCheckBox>(kIdUseTable);
-        m_list = item<DlgComboBox>(kIdTableList);
+        m_useBox = item<DlgCheckBox>(ids::kUseTableInDrill);
+        m_list = item<DlgComboBox>(ids::kTableList);
         m_useBox->setChecked(m_gs.use_action_table != 0);
         fillTableList(*m_list, m_gs, m_gs.curr_action_table);
         return true;
@@ -60,24 +52,24 @@ protected:
             }
             endDialogOk();
             return;
-        case kIdRename:
+        case ids::kRenameTable:
             if (i >= 0) {
                 if (auto name = askActionTableName(window(), m_gs.action_tables[i].name)) {
                     resorted(i, [&] { return renameActionTable(m_gs, i, *name); });
                 }
             }
             return;
-        case kIdNew:
+        case ids::kNewTable:
             if (i >= 0) {
                 fillTableList(*m_list, m_gs, newActionTable(m_gs, i));
             }
             return;
-        case kIdDelete:
+        case ids::kDeleteTable:
             if (i >= 0) {
                 deleteTable(i);
             }
             return;
-        case kIdReset:
+        case ids::kResetTable:
             if (i >= 0) {
                 if (const int builtin = chooseBuiltinActionTable(window()); builtin >= 0) {
                     resorted(i, [&] { return resetActionTableToBuiltin(m_gs, i, builtin); });
@@ -132,7 +124,7 @@ public:
 
 protected:
     bool onInit() override {
-        m_edit = item<DlgEdit>(kIdNameEdit);
+        m_edit = item<DlgEdit>(ids::kTableName);
         m_edit->limitText(kMaxNameLength);
         m_edit->setText(m_name);
         m_edit->selectRange(0, -1);
@@ -161,7 +153,7 @@ public:
 
 protected:
     bool onInit() override {
-        m_list = item<DlgComboBox>(kIdBuiltinList);
+        m_list = item<DlgComboBox>(ids::kBuiltinTables);
         for (int b = 0; b < kBuiltinActionTableCount; ++b) {
             m_list->addString(builtinActionTable(b).name);
         }

@@ -4,12 +4,11 @@
 #include "shell/framework/dialog_base.h"
 #include "shell/framework/dialog_layout.h"
 #include "shell/framework/help_topics.h"
+#include "table/table_ids.h"
 
 namespace {
 
-constexpr int kIdDealer = 1101;
-constexpr int kIdHand = 1102;
-constexpr int kIdAction = 1103;
+namespace ids = table_ids;
 
 class MemorizeMistakeDialog : public DialogBase {
 public:
@@ -19,9 +18,9 @@ public:
 
 protected:
     bool onInit() override {
-        item<DlgStatic>(kIdDealer)->setText(columnLabel(m_column));
-        item<DlgStatic>(kIdHand)->setText(rowLabel(m_row));
-        item<DlgStatic>(kIdAction)->setText(actionName(m_correct));
+        item<DlgStatic>(ids::kMistakeDealer)->setText(columnLabel(m_column));
+        item<DlgStatic>(ids::kMistakeHand)->setText(rowLabel(m_row));
+        item<DlgStatic>(ids::kMistakeAction)->setText(actionName(m_correct));
         layoutDialogButtons(window());
         return true;
     }

@@ -7,6 +7,7 @@
 #include "table/action_table_dialog.h"
 #include "table/memorize_mistake_dialog.h"
 #include "table/strategy_grid_view.h"
+#include "table/table_ids.h"
 #include "table/table_rules.h"
 
 #include <QAbstractButton>
@@ -17,39 +18,21 @@
 
 namespace {
 
-// Control ids of dialog 105.
-enum : int {
-    kIdGridHost = 1001,
-    kIdHard = 1002,
-    kIdSoft = 1003,
-    kIdPairs = 1004,
-    kIdTable = 1005,
-    kIdTest = 1006,
-    kIdSurrender = 1007,
-    kIdCountsIcon = 1008,
-    kIdCounts = 1009,
-    kIdIndex = 1010,
-    kIdIndexSet = 1011,
-    kIdHit = 1012,
-    kIdStand = 1013,
-    kIdDouble = 1014,
-    kIdSplit = 1015,
-    kIdIndexLabel = 1016,
-    kIdIndexText = 1017,
-};
-constexpr int kSectionIds[3] = {kIdHard, kIdSoft, kIdPairs};
+namespace ids = table_ids;
+
+constexpr int kSectionIds[3] = {ids::kHard, ids::kSoft, ids::kPairs};
 
 int actionOfButton(int id) {
     switch (id) {
-    case kIdHit:
+    case ids::kHit:
         return kHit;
-    case kIdStand:
+    case ids::kStand:
         return kStand;
-    case kIdDouble:
+    case ids::kDouble:
         return kDouble;
-    case kIdSplit:
+    case ids::kSplit:
         return kSplit;
-    case kIdSurrender:
+    case ids::kSurrender:
         return kSurrender;
     default:
         return -1;
@@ -115,15 +98,15 @@ bool StrategyTablePage::onInit() {
     for (int s = 0; s < 3; ++s) {
         m_sections[s] = item<DlgToggleButton>(kSectionIds[s]);
     }
-    m_testBox = item<DlgCheckBox>(kIdTest);
-    m_countsBox = item<DlgEdit>(kIdCounts);
-    m_indexText = item<DlgEdit>(kIdIndexText);
-    if (auto* icon = qobject_cast<QLabel*>(findControl(page, kIdCountsIcon))) {
+    m_testBox = item<DlgCheckBox>(ids::kTest);
+    m_countsBox = item<DlgEdit>(ids::kCounts);
+    m_indexText = item<DlgEdit>(ids::kIndexText);
+    if (auto* icon = qobject_cast<QLabel*>(findControl(page, ids::kCountsIcon))) {
         icon->setPixmap(countsPicture());
     }
 
     m_grid = new StrategyGridView(page);
-    if (QWidget* host = findControl(page, kIdGridHost)) {
+    if (QWidget* host = findControl(page, ids::kGridHost)) {
         auto* layout = new QVBoxLayout(host);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_grid);
@@ -188,13 +171,13 @@ void StrategyTablePage::showControls() {
     const PageControls shown =
         visibleControls(m_table.mode(), m_table.section(), m_table.state().allow_surrender != 0);
     const std::pair<int, bool> visibility[] = {
-        {kIdCountsIcon, shown.testGroup}, {kIdCounts, shown.testGroup},
-        {kIdTest, shown.testGroup},       {kIdHit, shown.hitStandDouble},
-        {kIdStand, shown.hitStandDouble}, {kIdDouble, shown.hitStandDouble},
-        {kIdSplit, shown.split},          {kIdSurrender, shown.surrender},
-        {kIdTable, shown.tableButton},    {kIdIndex, shown.indexGroup},
-        {kIdIndexSet, shown.indexGroup},  {kIdIndexLabel, shown.indexGroup},
-        {kIdIndexText, shown.indexGroup},
+        {ids::kCountsIcon, shown.testGroup}, {ids::kCounts, shown.testGroup},
+        {ids::kTest, shown.testGroup},       {ids::kHit, shown.hitStandDouble},
+        {ids::kStand, shown.hitStandDouble}, {ids::kDouble, shown.hitStandDouble},
+        {ids::kSplit, shown.split},          {ids::kSurrender, shown.surrender},
+        {ids::kTable, shown.tableButton},    {ids::kIndex, shown.indexGroup},
+        {ids::kIndexSet, shown.indexGroup},  {ids::kIndexLabel, shown.indexGroup},
+        {ids::kIndexText, shown.indexGroup},
     };
     for (auto [id, on] : visibility) {
         if (QWidget* control = findControl(window(), id)) {
@@ -250,29 +233,29 @@ void StrategyTablePage::onCommand(int id, Notify code) {
         return;
     }
     switch (id) {
-    case kIdHard:
-    case kIdSoft:
-    case kIdPairs:
-        m_table.selectSection(id - kIdHard);
+    case ids::kHard:
+    case ids::kSoft:
+    case ids::kPairs:
+        m_table.selectSection(id - ids::kHard);
         refresh(false);
         return;
-    case kIdTest:
+    case ids::kTest:
         if (m_testBox) {
             m_table.setHighlightedTested(m_testBox->isChecked());
         }
         return;
-    case kIdTable:
+    case ids::kTable:
         if (runActionTableDialog(window(), m_table.state())) {
             refresh(true);
         }
         return;
-    case kIdIndex:
+    case ids::kIndex:
         if (editIndexCell(m_table.highlightedGridRow(), m_table.highlightColumn(), window(),
                           m_table.state(), m_table.run())) {
             fill();
         }
         return;
-    case kIdIndexSet:
+    case ids::kIndexSet:
         if (indexSetDialog(window(), m_table.state())) {
             fill();
         }
@@ -308,19 +291,19 @@ bool StrategyTablePage::handleKey(const QKeyEvent& event) {
         m_table.moveHighlight(1, 0);
         break;
     case Qt::Key_H:
-        clickIfShown(kIdHit);
+        clickIfShown(ids::kHit);
         return true;
     case Qt::Key_S:
-        clickIfShown(kIdStand);
+        clickIfShown(ids::kStand);
         return true;
     case Qt::Key_D:
-        clickIfShown(kIdDouble);
+        clickIfShown(ids::kDouble);
         return true;
     case Qt::Key_P:
-        clickIfShown(kIdSplit);
+        clickIfShown(ids::kSplit);
         return true;
     case Qt::Key_R:
-        clickIfShown(kIdSurrender);
+        clickIfShown(ids::kSurrender);
         return true;
     case Qt::Key_1:
     case Qt::Key_2:
@@ -328,11 +311,11 @@ bool StrategyTablePage::handleKey(const QKeyEvent& event) {
         clickIfShown(kSectionIds[event.key() - Qt::Key_1]);
         return true;
     case Qt::Key_T:
-        clickIfShown(kIdTest);
+        clickIfShown(ids::kTest);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        clickIfShown(kIdIndex);
+        clickIfShown(ids::kIndex);
         return true;
     default:
         return false;

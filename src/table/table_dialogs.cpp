@@ -6,6 +6,7 @@
 #include "shell/framework/help_topics.h"
 #include "shell/framework/message.h"
 #include "table/table_dialog_rules.h"
+#include "table/table_ids.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -13,22 +14,7 @@
 
 namespace {
 
-// ID_WINPREFERENCES
-constexpr int kIdDoubleAfterSplit = 1201;
-constexpr int kIdSurrender = 1202;
-constexpr int kIdUseTable = 1203;
-constexpr int kIdMistakes = 1204;
-constexpr int kIdResetActions = 1205;
-constexpr int kIdStatsTests = 1206;
-// ID_WINSTATSTESTS
-constexpr int kIdClearStatistics = 1301;
-constexpr int kIdTests = 1302;
-// dialog 103
-constexpr int kIdAboutIcon = 1701;
-constexpr int kIdProduct = 1702;
-constexpr int kIdVersion = 1703;
-constexpr int kIdWeb = 1704;
-constexpr int kIdEmail = 1705;
+namespace ids = table_ids;
 
 constexpr const char* kProductName = "Corvane for Pocket PC";
 constexpr const char* kVersion = "1.22";
@@ -46,8 +32,8 @@ public:
 
 protected:
     bool onInit() override {
-        m_clear = item<DlgCheckBox>(kIdClearStatistics);
-        m_tests = item<DlgComboBox>(kIdTests);
+        m_clear = item<DlgCheckBox>(ids::kClearStatistics);
+        m_tests = item<DlgComboBox>(ids::kTests);
         m_clear->setChecked(true);
         for (int choice = 0; choice < kSelectTestsChoices; ++choice) {
             m_tests->addString(selectTestsLabel(choice));
@@ -79,10 +65,10 @@ public:
 
 protected:
     bool onInit() override {
-        m_das = item<DlgCheckBox>(kIdDoubleAfterSplit);
-        m_surrender = item<DlgCheckBox>(kIdSurrender);
-        m_useTable = item<DlgCheckBox>(kIdUseTable);
-        m_mistakes = item<DlgEdit>(kIdMistakes);
+        m_das = item<DlgCheckBox>(ids::kDoubleAfterSplit);
+        m_surrender = item<DlgCheckBox>(ids::kAllowSurrender);
+        m_useTable = item<DlgCheckBox>(ids::kUseTable);
+        m_mistakes = item<DlgEdit>(ids::kMistakes);
         m_das->setChecked(m_gs.double_after_split != 0);
         m_surrender->setChecked(m_gs.allow_surrender != 0);
         m_useTable->setChecked(m_gs.use_action_table != 0);
@@ -103,14 +89,14 @@ protected:
             m_gs.table_mistake = static_cast<int16_t>(parseMistakeThreshold(m_mistakes->getText()));
             endDialogOk();
             return;
-        case kIdResetActions:
+        case ids::kResetActions:
             // The rules as ticked now, not as saved: the user may be trying them out.
             if (showMessage(window(), "Reset Action Table", kResetActionsText, MsgIcon::Question,
                             MsgButtons::YesNo) == kMsgYes) {
                 resetCurrentActionTable(m_gs, m_rs, m_surrender->isChecked(), m_das->isChecked());
             }
             return;
-        case kIdStatsTests:
+        case ids::kStatsTests:
             runStatsTests(window(), m_gs, m_rs);
             return;
         default:
@@ -157,11 +143,11 @@ public:
 
 protected:
     bool onInit() override {
-        item<DlgStatic>(kIdProduct)->setText(kProductName);
-        item<DlgStatic>(kIdVersion)->setText(kVersion);
-        item<DlgStatic>(kIdWeb)->setText(kWebAddress);
-        item<DlgStatic>(kIdEmail)->setText(kEmailAddress);
-        if (auto* icon = qobject_cast<QLabel*>(findControl(window(), kIdAboutIcon))) {
+        item<DlgStatic>(ids::kProduct)->setText(kProductName);
+        item<DlgStatic>(ids::kVersion)->setText(kVersion);
+        item<DlgStatic>(ids::kWeb)->setText(kWebAddress);
+        item<DlgStatic>(ids::kEmail)->setText(kEmailAddress);
+        if (auto* icon = qobject_cast<QLabel*>(findControl(window(), ids::kAboutIcon))) {
             icon->setPixmap(aboutPicture());
         }
         return true;

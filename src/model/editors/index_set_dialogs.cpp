@@ -1,6 +1,7 @@
 #include "model/editors/index_set_dialogs.h"
 
 #include "model/editors/index_cell_edit.h"
+#include "model/editors/index_dialog_ids.h"
 #include "model/game_state.h"
 #include "shell/framework/dialog_base.h"
 #include "shell/framework/help_topics.h"
@@ -8,30 +9,7 @@
 
 namespace {
 
-// ID_WinIndexSet
-constexpr int kIdUseIndices = 2001;
-constexpr int kIdSetList = 2002;
-constexpr int kIdRename = 2003;
-constexpr int kIdNew = 2004;
-constexpr int kIdDelete = 2005;
-constexpr int kIdResetTests = 2006;
-constexpr int kIdReset = 2007;
-constexpr int kIdSecond = 2008;
-constexpr int kIdClear = 2009;
-// ID_WinRenameIndexSet, ID_WinResetIndexSet
-constexpr int kIdNameEdit = 2101;
-constexpr int kIdBuiltinList = 2201;
-// ID_WinSecondIndexSet
-constexpr int kIdUseSecond = 2301;
-constexpr int kIdSecondList = 2302;
-// ID_WinIndex
-constexpr int kIdHand = 2401;
-constexpr int kIdDealer = 2402;
-constexpr int kIdUseIndex = 2403;
-constexpr int kIdCompare = 2404;
-constexpr int kIdValue = 2405;
-constexpr int kIdAction = 2406;
-constexpr int kIdRatherThan = 2407;
+namespace ids = index_ids;
 
 constexpr int kMaxNameLength = kIndexSetNameSize - 1;
 
@@ -53,8 +31,8 @@ public:
 
 protected:
     bool onInit() override {
-        m_useBox = item<DlgCheckBox>(kIdUseIndices);
-        m_list = item<DlgComboBox>(kIdSetList);
+        m_useBox = item<DlgCheckBox>(ids::kUseIndices);
+        m_list = item<DlgComboBox>(ids::kSetList);
         m_useBox->setChecked(m_gs.use_idxset != 0);
         fillSetList(*m_list, m_gs, m_gs.curr_idxset);
         return true;
@@ -73,24 +51,24 @@ protected:
             }
             endDialogOk();
             return;
-        case kIdRename:
+        case ids::kRename:
             if (i >= 0) {
                 if (auto name = askIndexSetName(window(), m_gs.idxsets[i].name)) {
                     fillSetList(*m_list, m_gs, renameIndexSet(m_gs, i, *name));
                 }
             }
             return;
-        case kIdNew:
+        case ids::kNew:
             if (i >= 0) {
                 fillSetList(*m_list, m_gs, newIndexSet(m_gs, i));
             }
             return;
-        case kIdDelete:
+        case ids::kDelete:
             if (i >= 0) {
                 deleteSet(i);
             }
             return;
-        case kIdResetTests:
+        case ids::kResetTests:
             if (i >= 0 && showMessage(window(), "Reset tests",
                                       "This will reset the Test options in Table mode so that "
                                       "only the plays with indices will be tested in Drill mode.",
@@ -98,17 +76,17 @@ protected:
                 testIndexCells(m_gs, i);
             }
             return;
-        case kIdReset:
+        case ids::kReset:
             if (i >= 0) {
                 if (const int builtin = chooseBuiltinIndexSet(window()); builtin >= 0) {
                     fillSetList(*m_list, m_gs, resetIndexSetToBuiltin(m_gs, i, builtin));
                 }
             }
             return;
-        case kIdSecond:
+        case ids::kSecond:
             chooseSecondIndexSet(window(), m_gs);
             return;
-        case kIdClear:
+        case ids::kClear:
             if (i >= 0 && showMessage(window(), "Clear indices",
                                       "Do you want to turn off all indices in this index set?",
                                       MsgIcon::Question, MsgButtons::YesNo) == kMsgYes) {
@@ -151,7 +129,7 @@ public:
 
 protected:
     bool onInit() override {
-        m_edit = item<DlgEdit>(kIdNameEdit);
+        m_edit = item<DlgEdit>(ids::kNameEdit);
         m_edit->limitText(kMaxNameLength);
         m_edit->setText(m_name);
         m_edit->selectRange(0, -1);
@@ -179,7 +157,7 @@ public:
 
 protected:
     bool onInit() override {
-        m_list = item<DlgComboBox>(kIdBuiltinList);
+        m_list = item<DlgComboBox>(ids::kBuiltinList);
         for (int b = 0; b < kBuiltinIndexSetCount; ++b) {
             m_list->addString(builtinIndexSet(b).name);
         }
@@ -208,8 +186,8 @@ public:
 
 protected:
     bool onInit() override {
-        m_useBox = item<DlgCheckBox>(kIdUseSecond);
-        m_list = item<DlgComboBox>(kIdSecondList);
+        m_useBox = item<DlgCheckBox>(ids::kUseSecond);
+        m_list = item<DlgComboBox>(ids::kSecondList);
         const bool hasSecond = m_gs.second_idxset >= 0 && m_gs.second_idxset < m_gs.idxset_count();
         m_useBox->setChecked(hasSecond);
         fillSetList(*m_list, m_gs, hasSecond ? m_gs.second_idxset : 0);
@@ -242,23 +220,23 @@ protected:
     bool onInit() override {
         const IndexCellEdit start = indexCellEditOf(cell());
         m_keep = start;
-        item<DlgEdit>(kIdHand)->setText(rowLabel(m_row));
-        item<DlgEdit>(kIdDealer)->setText(columnLabel(m_column));
-        m_useBox = item<DlgCheckBox>(kIdUseIndex);
+        item<DlgEdit>(ids::kHand)->setText(rowLabel(m_row));
+        item<DlgEdit>(ids::kDealer)->setText(columnLabel(m_column));
+        m_useBox = item<DlgCheckBox>(ids::kUseIndex);
         m_useBox->setChecked(start.use);
-        m_compare = item<DlgComboBox>(kIdCompare);
+        m_compare = item<DlgComboBox>(ids::kCompare);
         for (int c = kCmpGreaterEqual; c <= kCmpLess; ++c) {
             m_compare->addString(compareLabel(c));
         }
         m_compare->setSelection(start.compare);
-        m_value = item<DlgEdit>(kIdValue);
+        m_value = item<DlgEdit>(ids::kValue);
         m_value->setText(start.valueText);
-        m_action = item<DlgComboBox>(kIdAction);
+        m_action = item<DlgComboBox>(ids::kAction);
         for (int a = 0; a < kActionCount; ++a) {
             m_action->addString(actionShortName(a));
         }
         m_action->setSelection(start.action);
-        item<DlgEdit>(kIdRatherThan)
+        item<DlgEdit>(ids::kRatherThan)
             ->setText(actionName(correctAction(m_gs, m_rs, m_row, m_column, false)));
         return true;
     }

@@ -1,0 +1,54 @@
+#pragma once
+// Control ids of the table page's layout (dialog_105.ui) and of the table dialogs' layouts,
+// shared by the code that binds them and by the tests that drive them.
+
+namespace table_ids {
+// dialog 105, the strategy table page
+constexpr int kGridHost = 1001;
+constexpr int kHard = 1002;
+constexpr int kSoft = 1003;
+constexpr int kPairs = 1004;
+constexpr int kTable = 1005;
+constexpr int kTest = 1006;
+constexpr int kSurrender = 1007;
+constexpr int kCountsIcon = 1008;
+constexpr int kCounts = 1009;
+constexpr int kIndex = 1010;
+constexpr int kIndexSet = 1011;
+constexpr int kHit = 1012;
+constexpr int kStand = 1013;
+constexpr int kDouble = 1014;
+constexpr int kSplit = 1015;
+constexpr int kIndexLabel = 1016;
+constexpr int kIndexText = 1017;
+// ID_WINMEMORIZEMISTAKE
+constexpr int kMistakeDealer = 1101;
+constexpr int kMistakeHand = 1102;
+constexpr int kMistakeAction = 1103;
+// ID_WINPREFERENCES
+constexpr int kDoubleAfterSplit = 1201;
+constexpr int kAllowSurrender = 1202;
+constexpr int kUseTable = 1203;
+constexpr int kMistakes = 1204;
+constexpr int kResetActions = 1205;
+constexpr int kStatsTests = 1206;
+// ID_WINSTATSTESTS
+constexpr int kClearStatistics = 1301;
+constexpr int kTests = 1302;
+// ID_WINACTIONTABLE
+constexpr int kUseTableInDrill = 1401;
+constexpr int kTableList = 1402;
+constexpr int kRenameTable = 1403;
+constexpr int kNewTable = 1404;
+constexpr int kDeleteTable = 1405;
+constexpr int kResetTable = 1406;
+// ID_WINRENAMEACTIONTABLE, ID_WINRESETTABLE
+constexpr int kTableName = 1501;
+constexpr int kBuiltinTables = 1601;
+// dialog 103, About
+constexpr int kAboutIcon = 1701;
+constexpr int kProduct = 1702;
+constexpr int kVersion = 1703;
+constexpr int kWeb = 1704;
+constexpr int kEmail = 1705;
+} // namespace table_ids
