@@ -1,5 +1,7 @@
 #include "count/card_painter.h"
 
+#include "model/strategy_grid.h"
+
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
@@ -14,9 +16,6 @@ namespace {
 
 // Enough for every card size of a few window resizes; past it the cache starts over.
 constexpr int kCacheLimit = 256;
-
-constexpr const char* kRankTexts[13] = {"2", "3",  "4", "5", "6", "7", "8",
-                                        "9", "10", "J", "Q", "K", "A"};
 
 qreal devicePixelRatio(const QPainter& painter) {
     const QPaintDevice* device = painter.device();
@@ -134,15 +133,14 @@ QString cacheKey(char kind, const QString& rank, int suit, QSize size, qreal dpr
 } // namespace
 
 const char* cards::rankText(int rank) {
-    return rank >= 0 && rank < 13 ? kRankTexts[rank] : "?";
+    return rank >= 0 && rank < kRankCount ? rankLabel(rank) : "?";
 }
 
 void drawSuitSymbol(QPainter& painter, const QRectF& box, int suit) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(
-        QColor::fromRgb(cards::isRedSuit(suit) ? CardColours::red : CardColours::black));
+    painter.setBrush(QColor::fromRgb(isRedSuit(suit) ? CardColours::red : CardColours::black));
     painter.translate(box.topLeft());
     painter.scale(box.width(), box.height());
     painter.drawPath(suitPath(suit));
@@ -232,12 +230,11 @@ QImage CardPainter::back(QSize size, qreal dpr, bool faceDown) {
 
 void CardPainter::drawCard(QPainter& painter, QPoint topLeft, QSize size, uint8_t card,
                            CardSide side, CardCover cover, ColourMark mark) {
-    if (cards::isEmptySlot(card) || size.width() <= 0 || size.height() <= 0)
+    if (isEmptySlot(card) || size.width() <= 0 || size.height() <= 0)
         return;
     const ColourMark shownMark = cover == CardCover::Covered ? mark : ColourMark::No;
-    const QImage image =
-        face(QString::fromLatin1(cards::rankText(cards::rankOf(card))), cards::suitOf(card), size,
-             devicePixelRatio(painter), FaceStyle::Count, shownMark);
+    const QImage image = face(QString::fromLatin1(cards::rankText(cardRank(card))), cardSuit(card),
+                              size, devicePixelRatio(painter), FaceStyle::Count, shownMark);
     if (side == CardSide::Upright) {
         painter.drawImage(topLeft, image);
         return;

@@ -17,33 +17,19 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/shoe.h"
+
 class QPainter;
 class QRectF;
 
-// The shoe's card byte: rank 0..12 ("2".."10", "J", "Q", "K", "A") in bits 0-3, suit 0..3
-// (diamonds, clubs, hearts, spades) in bits 4-5, 0x40 dealt on a double, 0x80 an empty slot.
+// Card bytes are the shoe's (model/shoe.h): rank 0..12 in bits 0-3, suit 0..3 (diamonds,
+// clubs, hearts, spades) in bits 4-5, kDoubledCard and kEmptySlot.
 namespace cards {
-constexpr uint8_t kEmptySlot = 0x80;
-constexpr uint8_t kDoubledFlag = 0x40;
+constexpr uint8_t kEmptySlot = ::kEmptySlot;
 constexpr int kSuitDiamonds = 0;
 constexpr int kSuitClubs = 1;
 constexpr int kSuitHearts = 2;
 constexpr int kSuitSpades = 3;
-constexpr int rankOf(uint8_t card) {
-    return card & 0x0F;
-}
-constexpr int suitOf(uint8_t card) {
-    return (card >> 4) & 0x03;
-}
-constexpr bool isEmptySlot(uint8_t card) {
-    return (card & kEmptySlot) != 0;
-}
-constexpr bool isDoubled(uint8_t card) {
-    return !isEmptySlot(card) && (card & kDoubledFlag) != 0;
-}
-constexpr bool isRedSuit(int suit) {
-    return suit == kSuitDiamonds || suit == kSuitHearts;
-}
 // "2".."10", "J", "Q", "K", "A"; "?" for a rank outside 0..12.
 const char* rankText(int rank);
 } // namespace cards
