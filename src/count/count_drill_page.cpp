@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kButtonIds[] = {CountDrillPage::kStartId, CountDrillPage::kPauseId,
                               CountDrillPage::kOptionsId, CountDrillPage::kStatsId};
-constexpr const char* kButtonTips[] = {"Deal the first cards, or set up a new drill (Enter)",
+constexpr const char* kButtonTips[] = {"Deal the first cards (Enter), or set up a new drill (R)",
                                        "Pause the drill (P)", "Count drill options (O)",
                                        "Statistics so far (S)"};
 
@@ -54,7 +54,7 @@ public:
             }
             return false;
         case QEvent::KeyPress:
-            return m_page->handleKey(static_cast<QKeyEvent*>(event));
+            return m_page->handleKey(widget, static_cast<QKeyEvent*>(event));
         default:
             return false;
         }
@@ -188,7 +188,7 @@ void CountDrillPage::setMinusArmed(bool armed) {
               : QString());
 }
 
-bool CountDrillPage::handleKey(QKeyEvent* event) {
+bool CountDrillPage::handleKey(QWidget* target, QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -222,6 +222,15 @@ bool CountDrillPage::handleKey(QKeyEvent* event) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Only a waiting drill starts on these: a habitual Enter after a count, or Space on the
+        // focused button, must not throw a drill away. R restarts on purpose.
+        if (key == Qt::Key_Space && controlIdOf(target) != kStartId)
+            return false; // Space presses whichever other button has the focus
+        if (m_state.awaitingStart)
+            clickButton(kStartId);
+        return true;
+    case Qt::Key_R:
         clickButton(kStartId);
         return true;
     case Qt::Key_P:

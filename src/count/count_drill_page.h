@@ -6,7 +6,8 @@
 // and each new window starts a new drill.
 //
 // Keys: 0-9 the plus row; "-" then a digit the minus row; "." or H "½"; Backspace clears the
-// entry; Enter "Start"/"Restart"; P "Pause"; O "Options..."; S "Stats...".
+// entry; Enter or Space "Start" while the drill waits for it; R "Start"/"Restart" at any time;
+// P "Pause"; O "Options..."; S "Stats...".
 
 #include "count/bet_dialog.h"
 #include "count/count_drill.h"
@@ -58,7 +59,7 @@ public:
     // Painting and keys, reached from the window's event filter.
     void paintCardArea(QWidget* area);
     void paintKey(QAbstractButton* key);
-    bool handleKey(QKeyEvent* event);
+    bool handleKey(QWidget* target, QKeyEvent* event);
 
 protected:
     bool onInit() override;

@@ -191,10 +191,16 @@ TEST_F(CountPageTest, MouseAndKeyboardReachTheSameKeys) {
     EXPECT_EQ(state.shoe.dealt, 20);
     EXPECT_EQ(messages.count(), 0);
 
-    // Enter is "Restart": a new shoe waits for its start, and the label stays.
+    // Enter and Space on the focused "Restart" never throw the drill away; R restarts it, and
+    // the new shoe waits with the label still "Restart".
     QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(button(CountDrillPage::kStartId), Qt::Key_Space);
+    EXPECT_EQ(state.shoe.dealt, 20);
+    QTest::keyClick(window, Qt::Key_R);
     EXPECT_TRUE(state.awaitingStart);
     EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Restart"));
+    QTest::keyClick(button(CountDrillPage::kStartId), Qt::Key_Space);
+    EXPECT_EQ(state.shoe.dealt, 5);
 
     // Every key says its keyboard key.
     EXPECT_TRUE(button(kMinusKeyBase + 4)->toolTip().contains(QStringLiteral("- then 4")));
