@@ -138,6 +138,9 @@ TEST_F(CountPageTest, RendersEachLayoutWithADoubleAndACoveredRedSeven) {
             EXPECT_TRUE(isCardWhite(image, cardCentre(1, upper)));
             EXPECT_FALSE(isCardWhite(image, cardCentre(2, upper)));
         } else {
+            // "Hands" shows the dealer's hole card face down; "Rounds" shows it face up.
+            const QRgb hole = image.pixel(cardCentre(0, 3 + l.cardHeight / 3));
+            EXPECT_EQ(hole == QColor::fromRgb(CardColours::faceDown).rgb(), format == kFormatHands);
             // The doubled card lies sideways: white beyond the upright card's width.
             const int y = l.topMargin + 2 * l.verticalStep + l.cardWidth / 2;
             const QPoint beyond(x0 + l.leftMargin + 2 * l.horizontalStep + l.cardWidth + 4, y);
