@@ -106,6 +106,7 @@ bool StrategyTablePage::onInit() {
     }
 
     m_grid = new StrategyGridView(page);
+    m_grid->setToolTip(QStringLiteral("Click a cell, or use the arrow keys, to highlight a hand"));
     if (QWidget* host = findControl(page, ids::kGridHost)) {
         auto* layout = new QVBoxLayout(host);
         layout->setContentsMargins(0, 0, 0, 0);

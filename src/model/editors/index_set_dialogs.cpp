@@ -238,6 +238,8 @@ protected:
         m_action->setSelection(start.action);
         item<DlgEdit>(ids::kRatherThan)
             ->setText(actionName(correctAction(m_gs, m_rs, m_row, m_column, false)));
+        m_value->selectRange(0, -1);
+        m_value->setFocus(); // the value is what the user came to change
         return true;
     }
 
