@@ -119,6 +119,16 @@ bool CountDrillPage::onInit() {
         m_cardArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         m_cardArea->installEventFilter(filter);
     }
+    // The row signs are what tells the rows apart: make them stand out.
+    for (int id : {kPlusLabelId, kMinusLabelId}) {
+        if (QWidget* label = findControl(page, id)) {
+            QFont font = label->font();
+            font.setBold(true);
+            font.setPointSizeF(font.pointSizeF() * 1.5);
+            label->setFont(font);
+            label->setMinimumWidth(20);
+        }
+    }
     m_minusLabel = qobject_cast<QLabel*>(findControl(page, kMinusLabelId));
     m_flashOn = false;
     m_minusArmed = false;
@@ -183,8 +193,7 @@ void CountDrillPage::setMinusArmed(bool armed) {
     if (!m_minusLabel)
         return;
     m_minusLabel->setStyleSheet(
-        armed ? QStringLiteral("background: palette(highlight); color: palette(highlighted-text);"
-                               "font-weight: bold;")
+        armed ? QStringLiteral("background: palette(highlight); color: palette(highlighted-text);")
               : QString());
 }
 

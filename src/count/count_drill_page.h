@@ -35,6 +35,7 @@ public:
     static constexpr int kOptionsId = 103;
     static constexpr int kStatsId = 104;
     static constexpr int kCardAreaId = 132;
+    static constexpr int kPlusLabelId = 127;
     static constexpr int kMinusLabelId = 128;
     // The timed drill's tick: fine enough that a group is never more than a few milliseconds
     // late; the drill itself keeps time by the clock, not by counting ticks.

@@ -173,6 +173,7 @@ TEST_F(CountPageTest, MouseAndKeyboardReachTheSameKeys) {
     state.shoe.running = -6;
     QTest::keyClick(window, Qt::Key_Minus);
     EXPECT_TRUE(page.minusArmed());
+    renderWidget(window, QStringLiteral("count_page_minus_armed"));
     QTest::keyClick(window, Qt::Key_3);
     EXPECT_FALSE(page.minusArmed());
     EXPECT_EQ(state.shoe.dealt, 10);
