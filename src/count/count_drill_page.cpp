@@ -81,7 +81,7 @@ CountDrillPage::CountDrillPage(CountDrillState& state, GameState& gs, RunState& 
 CountDrillPage::CountDrillPage() : CountDrillPage(countDrillState(), liveState(), runState()) {}
 
 CountDrillPage::~CountDrillPage() {
-    // The timer's QTimer is a child of the page window; let it go before the window might.
+    // The timer's handler calls into the drill: it goes first.
     m_timer.reset();
 }
 
