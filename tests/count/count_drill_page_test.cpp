@@ -377,3 +377,27 @@ TEST_F(CountPageTest, LargeWindowGrowsTheCards) {
     const CardLayout l = fitLayout(cardArea()->size(), kFormatRounds);
     EXPECT_GT(l.cardWidth, 100);
 }
+
+TEST_F(CountPageTest, OptionsCancelledAfterAnEditDealsWithTheRestoredSystem) {
+    startFresh();
+    const int current = gs.curr_system;
+    const int8_t twoBefore = gs.systems[current].values[0];
+    whenModalShown([&](QWidget* options) {
+        renderWidget(options, QStringLiteral("count_options_over_page"));
+        whenModalShown([&](QWidget* editor) {
+            qobject_cast<QLineEdit*>(findControl(editor, 110))->setText(QStringLiteral("5"));
+            clickControl(editor, kIdOk);
+        });
+        clickControl(options, 114); // "Edit system..." on the current system
+        EXPECT_EQ(gs.systems[current].values[0], 10);
+        EXPECT_FALSE(shoeHasCards(state.shoe)); // the editor released the cards
+        clickControl(options, 111);             // Cancel
+    });
+    QTest::keyClick(window, Qt::Key_O);
+    EXPECT_EQ(gs.systems[current].values[0], twoBefore);
+    EXPECT_TRUE(state.awaitingStart);
+    EXPECT_TRUE(shoeHasCards(state.shoe));
+    ASSERT_TRUE(state.shoe.system);
+    EXPECT_EQ(state.shoe.system->values[0], twoBefore);
+    EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Start"));
+}
