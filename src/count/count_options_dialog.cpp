@@ -117,6 +117,8 @@ void CountOptionsDialog::storeOptions() {
 }
 
 void CountOptionsDialog::newSystem() {
+    if (m_gs->systems.empty())
+        return; // nothing to copy from; a loaded record always has a system
     const int from = std::clamp(m_systems->getSelection(), 0, m_gs->system_count() - 1);
     const int i = newCountSystem(*m_gs, from);
     if (editCountSystem(*m_gs, i, window(), m_shoe) == kSystemDeleted)
