@@ -401,3 +401,23 @@ TEST_F(CountPageTest, OptionsCancelledAfterAnEditDealsWithTheRestoredSystem) {
     EXPECT_EQ(state.shoe.system->values[0], twoBefore);
     EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Start"));
 }
+
+TEST_F(CountPageTest, EachNewPageWindowStartsANewDrill) {
+    gs.delay = 1;
+    startFresh();
+    QTest::keyClick(window, Qt::Key_R);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(state.awaitingStart);
+    delete window; // leaving Count Mode
+    window = page.createWindow(kModeCount, nullptr);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    EXPECT_TRUE(state.awaitingStart);
+    EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Start"));
+    ASSERT_NE(page.timer(), nullptr);
+    EXPECT_EQ(DrillTimer::current(), page.timer());
+    QTest::keyClick(window, Qt::Key_Return);
+    now += 250;
+    DrillTimer::timerMessage(page.timer()->id());
+    EXPECT_EQ(state.shoe.dealt, 10);
+}
