@@ -1,6 +1,7 @@
 #include "storage/dialogs/companion.h"
 
 #include "model/game_state.h"
+#include "shell/framework/app_services.h"
 #include "storage/dialogs/orvell_dialog.h"
 #include "storage/settings_file.h"
 #include "storage/state_file.h"
@@ -29,11 +30,6 @@ Places& places() {
     return p;
 }
 
-StateSaver& stateSaver() {
-    static StateSaver saver;
-    return saver;
-}
-
 // Asks a running Orvell to come to the front; false when none answers on its server.
 bool bringRunningCompanionForward() {
     QLocalSocket socket;
@@ -47,10 +43,18 @@ bool bringRunningCompanionForward() {
     return true;
 }
 
-// The install folder from Orvell's settings, when it names an existing folder.
+// The install folder from Orvell's settings, when it names an existing folder. The program's
+// settings store when the shell runs; Orvell's own QSettings otherwise.
 QString installedCompanionFolder() {
-    const QSettings settings(QStringLiteral("Hallorin"), QStringLiteral("Orvell"));
-    const QString folder = settings.value(QLatin1String(kCompanionInstallValue)).toString();
+    QString folder;
+    if (SettingsRegistry* registry = settingsRegistry()) {
+        if (const auto value = registry->readString(kCompanionKey, kCompanionInstallValue)) {
+            folder = QString::fromStdString(*value);
+        }
+    } else {
+        const QSettings settings(QStringLiteral("Hallorin"), QStringLiteral("Orvell"));
+        folder = settings.value(QLatin1String(kCompanionInstallValue)).toString();
+    }
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         return QString();
     }
@@ -92,10 +96,6 @@ QString companionProgramName() {
 #endif
 }
 
-void setCompanionStateSaver(StateSaver saver) {
-    stateSaver() = std::move(saver);
-}
-
 void switchToCompanion(QWidget* owner) {
     handOverToCompanion(owner);
 }
@@ -105,9 +105,8 @@ CompanionResult handOverToCompanion(QWidget* owner) {
     // state file below is, and Orvell then works from what it had).
     QDir().mkpath(companionHandOverFolder());
     writeSettingsFile(companionHandOverPath().toStdString(), liveState());
-    if (stateSaver()) {
-        stateSaver()(owner);
-    }
+    // The state file, a failure reported over the main window by the shell.
+    saveStateNow();
 
     if (bringRunningCompanionForward()) {
         return CompanionResult::BroughtForward;

@@ -8,11 +8,10 @@
 
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 constexpr const char* kCompanionServerName = "Orvell";
+constexpr const char* kCompanionKey = "Software\\Hallorin\\Orvell";
 constexpr const char* kCompanionInstallValue = "Install Location";
 // The message a running Orvell receives on its server: come to the front.
 constexpr const char* kCompanionRaiseMessage = "raise\n";
@@ -36,9 +35,3 @@ QString companionHandOverPath();
 const QString& companionPath();
 // The program file's name inside its install folder.
 QString companionProgramName();
-
-// How the hand-over saves the live state: saveState with the program's settings store, a
-// failure reported over the owner. The shell installs it at start-up; until one is installed
-// the hand-over writes only its own file.
-using StateSaver = std::function<void(QWidget* owner)>;
-void setCompanionStateSaver(StateSaver saver);

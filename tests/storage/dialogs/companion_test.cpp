@@ -4,6 +4,7 @@
 #include "shell/framework/dlg_control.h"
 #include "storage/dialogs/orvell_dialog.h"
 #include "storage/settings_file.h"
+#include "storage/state_file.h"
 #include "support/ui_harness.h"
 
 #include <QApplication>
@@ -21,6 +22,38 @@
 
 namespace {
 
+// A settings store that knows only Orvell's Install Location.
+class FakeRegistry : public SettingsRegistry {
+public:
+    bool openKey(std::string_view) override { return true; }
+    bool createKey(std::string_view) override { return true; }
+    std::optional<std::string> readString(std::string_view key, std::string_view value) override {
+        if (key == kCompanionKey && value == kCompanionInstallValue && !installLocation.empty()) {
+            return installLocation;
+        }
+        return std::nullopt;
+    }
+    std::string defaultSyncFolder() override { return {}; }
+    std::string defaultInstallFolder() override { return {}; }
+    std::string installLocation;
+};
+
+// Records the state saves the hand-over asks of the shell, and whether a dialog was up then.
+class SavingServices : public RecordingServices {
+public:
+    bool saveStateNow() override {
+        ++saves;
+        dialogUpAtSave = QApplication::activeModalWidget() != nullptr;
+        return true;
+    }
+    // The program's settings store once a test gives it one; none, like no shell, otherwise.
+    SettingsRegistry* registry() override { return useRegistry ? &fake : nullptr; }
+    int saves = 0;
+    bool dialogUpAtSave = false;
+    bool useRegistry = false;
+    FakeRegistry fake;
+};
+
 // Each test gets its own settings store and a fresh hand-over file; the state saver records
 // its calls so the order against the information dialog can be checked.
 class CompanionTest : public ::testing::Test {
@@ -34,10 +67,6 @@ protected:
         // Own server name and hand-over folder: ctest runs these tests in parallel processes.
         setCompanionPlaces(QStringLiteral("OrvellTest-%1").arg(QCoreApplication::applicationPid()),
                            settingsDir.filePath(QStringLiteral("Hallorin")));
-        setCompanionStateSaver([this](QWidget* owner) {
-            saves.push_back(owner);
-            dialogUpAtSave = QApplication::activeModalWidget() != nullptr;
-        });
         saved = liveState();
         GameState fresh;
         RunState rs;
@@ -46,7 +75,6 @@ protected:
         liveState().num_decks = 2;
     }
     void TearDown() override {
-        setCompanionStateSaver({});
         setCompanionPlaces(QString(), QString());
         liveState() = saved;
     }
@@ -62,8 +90,7 @@ protected:
     QTemporaryDir settingsDir;
     QWidget window;
     MessageRecorder messages;
-    std::vector<QWidget*> saves;
-    bool dialogUpAtSave = false;
+    SavingServices services;
     GameState saved;
 };
 
@@ -83,7 +110,7 @@ TEST_F(CompanionTest, RunningOrvellIsBroughtForwardAndNothingStarted) {
     EXPECT_EQ(handOverToCompanion(&window), CompanionResult::BroughtForward);
     QTRY_COMPARE_WITH_TIMEOUT(received, QByteArray(kCompanionRaiseMessage), 5000);
     expectHandOverFileWritten();
-    EXPECT_EQ(saves, std::vector<QWidget*>({&window}));
+    EXPECT_EQ(services.saves, 1);
     EXPECT_FALSE(QFile::exists(install.filePath(companionProgramName() + ".started")));
 }
 
@@ -101,14 +128,15 @@ TEST_F(CompanionTest, InstalledOrvellIsStartedFromItsFolder) {
         script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSettings(QStringLiteral("Hallorin"), QStringLiteral("Orvell"))
-        .setValue(kCompanionInstallValue, install.path());
+    // Read through the program's settings store, as it is when the shell runs.
+    services.useRegistry = true;
+    services.fake.installLocation = install.path().toStdString();
 
     EXPECT_EQ(handOverToCompanion(&window), CompanionResult::Started);
     EXPECT_EQ(companionPath(), program);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
     expectHandOverFileWritten();
-    EXPECT_EQ(saves.size(), 1u);
+    EXPECT_EQ(services.saves, 1);
     EXPECT_EQ(messages.count(), 0);
 #endif
 }
@@ -139,8 +167,8 @@ TEST_F(CompanionTest, NeitherRunningNorInstalledShowsTheInformation) {
     EXPECT_TRUE(text.contains("https://orvell.test/get"));
     EXPECT_TRUE(text.contains("\n\n"));
     // The state was saved before the dialog came up.
-    EXPECT_EQ(saves.size(), 1u);
-    EXPECT_FALSE(dialogUpAtSave);
+    EXPECT_EQ(services.saves, 1);
+    EXPECT_FALSE(services.dialogUpAtSave);
     expectHandOverFileWritten();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
