@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -70,7 +71,7 @@ protected:
         unsetenv("CORVANE_SYNC_DIR");
         unsetenv("CORVANE_DATA_DIR");
         m_root = fs::temp_directory_path() /
-                 ("corvane_state_" +
+                 ("corvane_state_" + std::to_string(::getpid()) + "_" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_root);
         fs::create_directories(m_root / "sync");
