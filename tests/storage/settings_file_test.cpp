@@ -635,3 +635,27 @@ TEST_F(SettingsFileIo, MissingFileFailsWithOpenText) {
 }
 
 } // namespace
+
+namespace {
+
+// A hand-written file in the older sibling format: CRLF line ends, mixed-case tags.
+TEST(SettingsFileData, OldSiblingFileReads) {
+    GameState gs = defaults();
+    gs.cell_stats.addCorrect(3);
+    const StorageResult r = readSettingsFile(CORVANE_TEST_DATA_DIR "/strell_old_crlf.dat", gs);
+    ASSERT_TRUE(r.ok) << r.text;
+    EXPECT_EQ(gs.main_mode, kModeDrill);
+    EXPECT_EQ(gs.num_decks, 2);
+    EXPECT_EQ(gs.cell_stats.correct(0), 0); // statistics re-created for the old format
+    EXPECT_EQ(gs.cell_stats.correct(3), 0);
+    EXPECT_TRUE(gs.cell_stats.isTested(1));
+    ASSERT_EQ(gs.system_count(), 1);
+    EXPECT_STREQ(gs.systems[0].name, "Hi-Lo");
+    EXPECT_EQ(gs.systems[0].type, kTrueCount);
+    EXPECT_EQ(gs.systems[0].notes, "Classic Hi-Lo");
+    EXPECT_EQ(gs.systems[0].bet_ramp[0][2].count, 6);
+    EXPECT_EQ(gs.systems[0].bet_ramp[0][2].units, 4);
+    EXPECT_EQ(gs.systems[0].insurance[1], 4);
+}
+
+} // namespace
