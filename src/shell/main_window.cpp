@@ -47,8 +47,10 @@ MainWindow::~MainWindow() {
     if (appServices() == this)
         setAppServices(nullptr);
     delete m_help;
-    // The page window goes before the page objects that it may point to.
+    // The page windows go before the page objects that they may point to.
     delete m_app->currentPage.data();
+    for (const QPointer<QWidget>& page : m_retiredPages)
+        delete page.data();
     m_app->mainWindow = nullptr;
     m_app.reset();
 }
@@ -154,6 +156,8 @@ void MainWindow::destroyPage() {
         old->setParent(this);
     }
     old->hide();
+    std::erase_if(m_retiredPages, [](const QPointer<QWidget>& p) { return p.isNull(); });
+    m_retiredPages.emplace_back(old);
     // Later, not now: the page may be inside one of its own handlers (a menu of its own, a
     // button that changes the mode).
     old->deleteLater();

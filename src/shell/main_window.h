@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class Application;
 class HelpWindow;
@@ -77,6 +78,9 @@ private:
 
     std::unique_ptr<Application> m_app;
     std::map<int, QAction*> m_actions;
+    // Page windows on their way out (deleteLater); the end of the window deletes them before
+    // the page objects they may refer to.
+    std::vector<QPointer<QWidget>> m_retiredPages;
     HelpWindow* m_help = nullptr; // top-level, deleted with this window
     bool m_ending = false;        // the exit path chose whether the state file is written
     bool m_quitWhenShown = false;
