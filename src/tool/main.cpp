@@ -32,7 +32,8 @@ GameState startupState() {
 
 void printJson(const GameState& gs) {
     // Names and notes are UTF-8 already; replace rather than fail should one not be.
-    std::cout << stateToJson(gs).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+    std::cout << stateToJson(gs).dump(2, ' ', false,
+                                      nlohmann::ordered_json::error_handler_t::replace)
               << '\n';
 }
 
