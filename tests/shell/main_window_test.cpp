@@ -117,6 +117,7 @@ TEST_F(MainWindowTest, ExactlyOneModeCheckedInEveryMode) {
         EXPECT_EQ(liveState().main_mode, mode);
         EXPECT_EQ(checkedModeCommands(), std::vector<int>{kModeCommandOf[mode]}) << mode;
         EXPECT_NE(m_window->centralWidget(), nullptr);
+        renderWidget(m_window, QStringLiteral("main_window_mode_%1").arg(mode));
     }
 }
 
