@@ -152,6 +152,10 @@ TEST(DialogBase, PageWindowRunsTheCloseStepWhenDeletedAndIgnoresEscape) {
     parent->show();
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(page.isOpen());
+    RecordingServices services;
+    QTest::keyClick(nameEdit(window), Qt::Key_F1);
+    QTest::keyClick(window, Qt::Key_F1);
+    EXPECT_EQ(services.helpTopics, (std::vector<int>{kHelpCountOptions, kHelpCountOptions}));
     // A second window replaces the first: the first one's close step runs before it binds.
     QWidget* second = page.createPage(parent);
     EXPECT_EQ(page.closeReasons, std::vector<int>{kCloseDestroyed});
