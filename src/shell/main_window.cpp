@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "help_window.h"
+#include "settings_registry.h"
 #include "shell_messages.h"
 
 #include "model/game_state.h"
@@ -33,6 +34,8 @@ MainWindow::MainWindow(std::unique_ptr<Application> application) : m_app(std::mo
     setWindowTitle(QStringLiteral("Corvane"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/corvane.svg")));
     resize(560, 720);
+    if (auto* store = dynamic_cast<QSettingsRegistry*>(&m_app->registry()))
+        restoreGeometry(store->windowGeometry());
     setAppServices(this);
 
     // Install folder, random seed, defaults and the saved state over them. Start-up messages
@@ -233,6 +236,8 @@ void MainWindow::exitApp(bool writeState) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (auto* store = dynamic_cast<QSettingsRegistry*>(&m_app->registry()))
+        store->setWindowGeometry(saveGeometry());
     // The close box is the desktop's ordinary way out: it writes the state like File > Exit.
     if (!m_ending && !m_quitWhenShown) {
         m_ending = true;

@@ -79,3 +79,15 @@ std::string QSettingsRegistry::defaultSyncFolder() {
 std::string QSettingsRegistry::defaultInstallFolder() {
     return dataFolder().toStdString();
 }
+
+namespace {
+constexpr const char* kGeometryValue = "Window/Geometry";
+}
+
+QByteArray QSettingsRegistry::windowGeometry() const {
+    return settingsFor(kProgramKey)->value(QLatin1String(kGeometryValue)).toByteArray();
+}
+
+void QSettingsRegistry::setWindowGeometry(const QByteArray& geometry) {
+    settingsFor(kProgramKey)->setValue(QLatin1String(kGeometryValue), geometry);
+}

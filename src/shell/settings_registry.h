@@ -7,6 +7,7 @@
 
 #include "storage/state_file.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -27,6 +28,9 @@ public:
 
     // Stores a string value (for the companion's Install Location and for tests).
     bool writeString(std::string_view key, std::string_view value, const std::string& text);
+    // The main window's size and place between runs (empty before the first run).
+    QByteArray windowGeometry() const;
+    void setWindowGeometry(const QByteArray& geometry);
 
 private:
     std::unique_ptr<QSettings> settingsFor(std::string_view key) const;

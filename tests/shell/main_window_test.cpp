@@ -197,6 +197,15 @@ TEST_F(MainWindowTest, TheCloseBoxWritesTheState) {
     EXPECT_EQ(savedMode(), kModeDrill);
 }
 
+TEST_F(MainWindowTest, TheWindowComesBackAtItsSize) {
+    start();
+    m_window->resize(610, 530);
+    m_window->command(kCmdExit);
+    flushDeferredDeletes();
+    start();
+    EXPECT_EQ(m_window->size(), QSize(610, 530));
+}
+
 TEST_F(MainWindowTest, AFailedSaveIsReportedOnceAndTheProgramStillEnds) {
     MessageRecorder messages;
     start();
