@@ -14,10 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,14 @@ void driveModals(std::deque<Step> steps) {
         rest->pop_front();
         driveModals(std::move(*rest));
         step(dialog);
+        // A step that failed half-way leaves its dialog open: close it, so the test fails
+        // rather than hangs.
+        QTimer::singleShot(3000, [guard = QPointer<QWidget>(dialog)] {
+            if (auto* open = qobject_cast<QDialog*>(guard.data()); open && open->isVisible()) {
+                ADD_FAILURE() << "a dialog was left open: " << open->windowTitle().toStdString();
+                open->reject();
+            }
+        });
     });
 }
 
@@ -333,15 +344,22 @@ TEST_F(OpenSaveTest, MenuCommandsRunThroughTheFileDialogs) {
     live.main_mode = kModeIndex;
 
     // File > Open: the file picked in the dialog, then Load Options, then keep every clash.
-    std::deque<Step> steps = {[&](QWidget* d) {
-                                  auto* fd = qobject_cast<QFileDialog*>(d);
-                                  ASSERT_NE(fd, nullptr);
-                                  EXPECT_EQ(fd->windowTitle(), "Load settings and systems");
-                                  fd->selectFile(QString::fromStdString(file));
-                                  static_cast<QDialog*>(fd)->accept();
-                              },
-                              chooseLoadOptions(false, true, false, false),
-                              answer(MergeDecision::Keep, MergeListDialog::kIdSameForRest)};
+    std::deque<Step> steps = {
+        [&](QWidget* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(fd, nullptr);
+            EXPECT_EQ(fd->windowTitle(), "Load settings and systems");
+            fd->setDirectory(QFileInfo(QString::fromStdString(file)).absolutePath());
+            renderWidget(fd, QStringLiteral("open_settings_file_dialog"));
+            // As a user would: the Windows files' filter, then the name typed and Enter.
+            fd->selectNameFilter(QStringLiteral("Corvane file (Windows, *.cvn) (*.cvn)"));
+            auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(file));
+            QTest::keyClick(name, Qt::Key_Return);
+        },
+        chooseLoadOptions(false, true, false, false),
+        answer(MergeDecision::Keep, MergeListDialog::kIdSameForRest)};
     driveModals(steps);
     EXPECT_TRUE(openSettingsFile(&window));
     EXPECT_EQ(live.action_table_count(), 6);
