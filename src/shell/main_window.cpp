@@ -29,6 +29,7 @@ constexpr int kModeCommands[kModeCountTotal] = {kCmdDrillMode,  kCmdTableMode, k
 
 MainWindow::MainWindow(std::unique_ptr<Application> application) : m_app(std::move(application)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("CORVANE"));
     createMenus();
     m_app->mainWindow = this;
     setWindowTitle(QStringLiteral("Corvane"));
