@@ -114,9 +114,11 @@ CompanionResult handOverToCompanion(QWidget* owner) {
     const QString folder = installedCompanionFolder();
     if (!folder.isEmpty()) {
         storedCompanionPath() = QDir(folder).filePath(companionProgramName());
-        // Started whether or not the start succeeds, as on the handheld: Orvell is there.
-        QProcess::startDetached(storedCompanionPath(), QStringList());
-        return CompanionResult::Started;
+        if (QProcess::startDetached(storedCompanionPath(), QStringList())) {
+            return CompanionResult::Started;
+        }
+        // The folder is there but Orvell would not start: nothing would happen at all, so say
+        // what the information dialog says, that it is not properly installed.
     }
     OrvellInfoDialog dialog;
     dialog.run(owner);

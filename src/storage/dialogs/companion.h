@@ -19,7 +19,8 @@ constexpr const char* kCompanionRaiseMessage = "raise\n";
 enum class CompanionResult { BroughtForward, Started, NotInstalled };
 
 void switchToCompanion(QWidget* owner);
-// The same, answering what happened (Started is the handheld's "true").
+// The same, answering what happened (Started is the handheld's "true"). An Orvell that is
+// installed but cannot be started gets the information dialog too (NotInstalled).
 CompanionResult handOverToCompanion(QWidget* owner);
 
 // The local server name and the hand-over folder, "Orvell" and GenericDataLocation/Hallorin

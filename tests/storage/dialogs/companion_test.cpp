@@ -173,6 +173,20 @@ TEST_F(CompanionTest, NeitherRunningNorInstalledShowsTheInformation) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(CompanionTest, InstallFolderWithoutTheProgramShowsTheInformation) {
+    QTemporaryDir install; // exists, but holds no Orvell
+    services.useRegistry = true;
+    services.fake.installLocation = install.path().toStdString();
+    bool shown = false;
+    whenModalShown([&](QWidget* d) {
+        shown = d->windowTitle() == "Orvell Information";
+        clickControl(d, kIdOk);
+    });
+    EXPECT_EQ(handOverToCompanion(&window), CompanionResult::NotInstalled);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(companionPath(), install.filePath(companionProgramName()));
+}
+
 TEST(CompanionPlaces, DefaultsAreTheFamilyFolderAndTheProgramsName) {
     setCompanionPlaces(QString(), QString());
     EXPECT_EQ(companionServerName(), "Orvell");

@@ -460,6 +460,14 @@ TEST_F(OpenSaveTest, MergeListDialogAsksWithThePreviousAnswer) {
     driveModals({answer(MergeDecision::Keep, MergeListDialog::kIdSameForRest)});
     EXPECT_EQ(dialog.resolveClash("count system", "y", decision), ClashAnswer::SameForRest);
     EXPECT_EQ(decision, MergeDecision::Keep);
+
+    // Enter takes the checked choice: OK is the default button.
+    driveModals({[](QWidget* d) {
+        setChecked(d, MergeListDialog::kIdReplace, true);
+        QTest::keyClick(d, Qt::Key_Return);
+    }});
+    EXPECT_EQ(dialog.resolveClash("count system", "y", decision), ClashAnswer::Ok);
+    EXPECT_EQ(decision, MergeDecision::Replace);
 }
 
 } // namespace
