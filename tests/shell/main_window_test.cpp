@@ -224,6 +224,20 @@ TEST_F(MainWindowTest, AFailedSaveIsReportedOnceAndTheProgramStillEnds) {
 }
 
 namespace {
+// Whether Qt has blocked a window for a modal dialog.
+class BlockWatch : public QObject {
+public:
+    explicit BlockWatch(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (event->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return QObject::eventFilter(watched, event);
+    }
+    bool blocked = false;
+};
+
 // A dialog with the count options topic, on the framework's test layout.
 class CountOptionsLike : public DialogBase {
 public:
@@ -244,12 +258,14 @@ TEST_F(MainWindowTest, HelpOpensTheRightAnchor) {
     showHelp(kHelpCurrentMode);
     EXPECT_EQ(m_window->helpWindow()->currentAnchor(), QStringLiteral("COUNT_MODE"));
 
+    // The help window stays usable while a dialog is open over the main window, which is blocked.
+    BlockWatch helpBlocked(m_window->helpWindow());
+    BlockWatch mainBlocked(m_window);
     CountOptionsLike dialog;
     whenModalShown([&](QWidget* w) {
         clickControl(w, kIdHelp);
-        // The help window is usable while the dialog is open.
-        EXPECT_FALSE(QApplication::activeModalWidget() == nullptr);
-        EXPECT_TRUE(m_window->helpWindow()->isEnabled());
+        EXPECT_TRUE(mainBlocked.blocked);
+        EXPECT_FALSE(helpBlocked.blocked);
         clickControl(w, kIdCancel);
     });
     dialog.exec(m_window);
