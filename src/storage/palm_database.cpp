@@ -256,10 +256,6 @@ Step decodeFields(const Field* fields, int count, const uint8_t* src, size_t hav
     return Step::More;
 }
 
-bool validIndexCount(int count) {
-    return count > 0;
-}
-
 } // namespace
 
 // Builds a PalmDatabase from a byte source; shared by the file and memory entry points.
@@ -421,7 +417,8 @@ bool decodeByte(const PalmDatabase& db, int number, uint8_t& value) {
 // skipped fields (the marks) start at 0.
 bool decodeArray(const PalmDatabase& db, int number, int16_t count, size_t each,
                  std::vector<uint8_t>& bytes) {
-    if (!validIndexCount(count)) {
+    // Every collection keeps at least one record: a count of 0 or less is no Corvane database.
+    if (count <= 0) {
         return false;
     }
     const size_t need = static_cast<size_t>(count) * each;
