@@ -117,6 +117,9 @@ void MainWindow::command(int id) {
             if (kModeCommands[mode] == id)
                 setMode(mode);
         }
+        // Choosing the checked item flips its mark before the command arrives; the current
+        // mode keeps its page, so put the marks right here.
+        updateViewChecks();
         break;
     case kCmdOpen:
         openSettingsFile(this);

@@ -121,6 +121,21 @@ TEST_F(MainWindowTest, ExactlyOneModeCheckedInEveryMode) {
     }
 }
 
+TEST_F(MainWindowTest, ChoosingTheCheckedModeItemKeepsItsMark) {
+    start();
+    // Through the menu items, as a user chooses them: a checkable item flips its own mark.
+    for (int mode = 0; mode < kModeCountTotal; ++mode) {
+        m_window->action(kModeCommandOf[mode])->trigger();
+        QPointer<QWidget> page = m_window->centralWidget();
+        m_window->action(kModeCommandOf[mode])->trigger();
+        flushDeferredDeletes();
+        EXPECT_EQ(m_window->centralWidget(), page.data()) << mode;
+        EXPECT_EQ(checkedModeCommands(), std::vector<int>{kModeCommandOf[mode]}) << mode;
+    }
+    EXPECT_FALSE(m_window->action(kCmdCompanionMode)->isCheckable())
+        << "Orvell Mode is never checked";
+}
+
 TEST_F(MainWindowTest, SameModeKeepsThePageOtherModesRecreateIt) {
     start();
     m_window->command(kCmdCountMode);
