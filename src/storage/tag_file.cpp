@@ -131,6 +131,42 @@ bool flushToDisk(std::FILE* f) {
 #endif
 }
 
+// The file a write lands in: a symbolic link is followed, so that saving through it updates the
+// file it points to and the link stays (a user may link the state file into a synced folder).
+std::string writeTarget(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) {
+        const std::filesystem::path resolved = std::filesystem::canonical(path, ec);
+        if (!ec) {
+            return resolved.string();
+        }
+    }
+    return path;
+}
+
+// False for an existing file that may not be written: the replacing rename would otherwise
+// overwrite a file the user protected, where writing it in place is refused.
+bool mayReplace(const std::string& path) {
+#if defined(_WIN32)
+    return _access(path.c_str(), 0) != 0 || _access(path.c_str(), 2) == 0;
+#else
+    return access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0;
+#endif
+}
+
+// The error text keeps at most 300 characters, cut before a UTF-8 character's lead byte.
+std::string cutErrorText(std::string text) {
+    constexpr size_t kMaxError = 300;
+    if (text.size() > kMaxError) {
+        size_t length = kMaxError;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+            --length;
+        }
+        text.resize(length);
+    }
+    return text;
+}
+
 std::string tempNameBeside(const std::string& path) {
     static std::mt19937_64 gen{std::random_device{}()};
     char suffix[24];
@@ -220,9 +256,13 @@ TagFile::~TagFile() {
 bool TagFile::openForWrite(const std::string& path, LineForm form) {
     close();
     m_error.clear();
+    const std::string target = writeTarget(path);
+    if (!mayReplace(target)) {
+        return false;
+    }
     // A fresh name beside the target, created exclusively so that no other file is clobbered.
     for (int attempt = 0; attempt < 8 && !m_out; ++attempt) {
-        m_tempPath = tempNameBeside(path);
+        m_tempPath = tempNameBeside(target);
         m_out = std::fopen(m_tempPath.c_str(), "wbx");
         if (!m_out && errno != EEXIST) {
             break;
@@ -232,7 +272,7 @@ bool TagFile::openForWrite(const std::string& path, LineForm form) {
         m_tempPath.clear();
         return false;
     }
-    m_finalPath = path;
+    m_finalPath = target;
     m_form = form;
     m_writing = true;
     m_writeFailed = false;
@@ -300,7 +340,7 @@ bool TagFile::openForRead(const std::string& path) {
     m_error.clear();
     m_in = std::fopen(path.c_str(), "rb");
     if (!m_in) {
-        m_error = "Could not open file '" + path + "'";
+        m_error = cutErrorText("Could not open file '" + path + "'");
         return false;
     }
     m_chunk.clear();
@@ -430,6 +470,10 @@ bool TagFile::readLine() {
         return false;
     }
     ++m_lineNumber;
+    // A byte order mark that an editor put before the first line is no part of the header.
+    if (m_lineNumber == 1 && std::string_view(m_raw).substr(0, 3) == "\xEF\xBB\xBF") {
+        m_raw.erase(0, 3);
+    }
     // Lines are C text: nothing after a NUL byte counts.
     const size_t nul = m_raw.find('\0');
     if (nul != std::string::npos) {
@@ -457,7 +501,7 @@ int TagFile::readTag() {
     const std::string_view name = std::string_view(m_line).substr(0, colon);
     const int tag = findTag(name);
     if (tag < 0) {
-        m_error = "unrecognized tag name: " + std::string(name);
+        m_error = cutErrorText("unrecognized tag name: " + std::string(name));
         return -1;
     }
     m_pos = colon + 1;

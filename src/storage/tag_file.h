@@ -95,7 +95,8 @@ public:
     TagFile& operator=(const TagFile&) = delete;
 
     // Writing. The file is written beside its final name and only replaces it when close()
-    // has flushed it whole, so a failed write never leaves a truncated file behind.
+    // has flushed it whole, so a failed write never leaves a truncated file behind. A link is
+    // followed to the file it names; a file that may not be written is not replaced.
     bool openForWrite(const std::string& path, LineForm form = LineForm::Scrambled);
     // Writing into memory (takeText() gives the bytes).
     void openForWriteText(LineForm form = LineForm::Scrambled);

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -625,6 +627,41 @@ TEST_F(SettingsFileIo, WriteLeavesNoTemporaryFiles) {
     }
     EXPECT_EQ(count, 1);
     EXPECT_FALSE(writeSettingsFile(path("missing/x.dat"), defaults()).ok);
+}
+
+TEST_F(SettingsFileIo, WriteThroughALinkKeepsTheLink) {
+    // A state file linked into another folder (a synced one, say) stays linked after a save.
+    std::filesystem::create_directories(m_dir / "real");
+    const std::string real = (m_dir / "real" / "corvane.dat").string();
+    ASSERT_TRUE(writeSettingsFile(real, defaults()).ok);
+    const std::string link = path("corvane.dat");
+    std::filesystem::create_symlink(real, link);
+    ASSERT_TRUE(writeSettingsFile(link, variedState()).ok);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    GameState back = defaults();
+    ASSERT_TRUE(readSettingsFile(real, back).ok);
+    expectSameStored(back, variedState());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "real"),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(SettingsFileIo, ReadOnlyFileIsReplacedOnlyWhereItCouldBeWritten) {
+    // Replacing a file is no way around its protection: the write succeeds exactly when the
+    // file could have been opened for writing in place (root may, others may not).
+    const std::string file = path("locked.dat");
+    ASSERT_TRUE(writeSettingsFile(file, defaults()).ok);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    std::FILE* probe = std::fopen(file.c_str(), "r+b");
+    const bool writable = probe != nullptr;
+    if (probe) {
+        std::fclose(probe);
+    }
+    EXPECT_EQ(writeSettingsFile(file, variedState()).ok, writable);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    GameState back = defaults();
+    ASSERT_TRUE(readSettingsFile(file, back).ok);
+    EXPECT_EQ(back.main_mode, writable ? variedState().main_mode : defaults().main_mode);
 }
 
 TEST_F(SettingsFileIo, MissingFileFailsWithOpenText) {

@@ -156,6 +156,35 @@ TEST(TagFileRead, LongLineIsSplitAt4999Characters) {
     EXPECT_EQ(f.readTag(), static_cast<int>(Tag::bj_end));
 }
 
+TEST(TagFileRead, ByteOrderMarkBeforeTheFirstLineOnly) {
+    // An editor may put a byte order mark before a plain file's first line; further down it
+    // is part of a line like any other bytes.
+    TagFile f;
+    f.openText("\xEF\xBB\xBF"
+               "corvane_1_0:\n\xEF\xBB\xBF"
+               "bj_end:\n");
+    EXPECT_EQ(f.readTag(), static_cast<int>(Tag::corvane_1_0));
+    EXPECT_EQ(f.readTag(), -1);
+    EXPECT_EQ(f.errorText(), "unrecognized tag name: \xEF\xBB\xBF"
+                             "bj_end");
+}
+
+TEST(TagFileRead, ErrorTextKeepsAtMost300Characters) {
+    // A long garbage name: the text is cut to 300 bytes, and before a letter, not inside it.
+    std::string name(276, 'x');
+    for (int i = 0; i < 1000; ++i) {
+        name += "\xC3\xA9";
+    }
+    TagFile f;
+    f.openText(name + ": 1\n");
+    EXPECT_EQ(f.readTag(), -1);
+    // 23 + 276 bytes; the 300th would be the first half of a two-byte letter.
+    EXPECT_EQ(f.errorText(), "unrecognized tag name: " + std::string(276, 'x'));
+    f.openText(name.substr(0, 275) + "\xC3\xA9\xC3\xA9: 1\n");
+    EXPECT_EQ(f.readTag(), -1);
+    EXPECT_EQ(f.errorText(), "unrecognized tag name: " + std::string(275, 'x') + "\xC3\xA9");
+}
+
 TEST(TagFileRead, OpenFailureNamesThePath) {
     TagFile f;
     EXPECT_FALSE(f.openForRead("/nonexistent/dir/x.dat"));
