@@ -32,27 +32,26 @@ int dealLimit(const Shoe& shoe) {
 }
 
 // Timed flashing: a group that repeats the ranks of the group on screen would look as if
-// nothing had been dealt, so such a group is swapped with the cards after it, and every
-// position gets the next suit of the card shown there so that each card visibly changes.
+// nothing had been dealt, so such a group is swapped with the cards after it, and each of its
+// positions gets the next suit of the card shown there so that every card visibly changes.
+// Only a repeating group is touched: recolouring every group would cycle the suits of a timed
+// shoe in a fixed order and deal the same card several times from one deck.
 void varyNextGroup(Shoe& shoe, int n) {
-    const int limit = dealLimit(shoe);
-    const int remaining = limit - shoe.dealt;
-    if (remaining <= 0) {
+    const int remaining = dealLimit(shoe) - shoe.dealt;
+    if (remaining < n) {
         return;
     }
-    bool repeats = remaining >= n;
-    for (int i = 0; repeats && i < n; ++i) {
-        repeats = !isEmptySlot(shoe.group[i]) &&
-                  cardRank(shoe.cards[shoe.dealt + i]) == cardRank(shoe.group[i]);
+    for (int i = 0; i < n; ++i) {
+        if (isEmptySlot(shoe.group[i]) ||
+            cardRank(shoe.cards[shoe.dealt + i]) != cardRank(shoe.group[i])) {
+            return;
+        }
     }
-    if (repeats && remaining >= 2 * n) {
+    if (remaining >= 2 * n) {
         auto first = shoe.cards.begin() + shoe.dealt;
         std::swap_ranges(first, first + n, first + n);
     }
-    for (int i = 0; i < n && i < remaining; ++i) {
-        if (isEmptySlot(shoe.group[i])) {
-            continue;
-        }
+    for (int i = 0; i < n; ++i) {
         uint8_t& card = shoe.cards[shoe.dealt + i];
         card = makeCard(cardRank(card), (cardSuit(shoe.group[i]) + 1) % kSuitCount);
     }

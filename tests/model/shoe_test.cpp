@@ -511,6 +511,38 @@ TEST_F(DealRoundTest, TimedFlashNeverRepeatsTheGroupOnScreen) {
     EXPECT_EQ(handText(shoe.group), "2d 3c");
 }
 
+// A timed shoe is still a real shoe: only a group repeating the shown ranks is changed.
+TEST_F(DealRoundTest, TimedFlashLeavesOtherGroupsAsDealt) {
+    gs.display_format = 0;
+    gs.cards_displayed = 2;
+    gs.delay = 5;
+    stack({"2h", "3s", "2d", "9c"});
+    dealRound(shoe, gs, rs);
+    dealRound(shoe, gs, rs);
+    EXPECT_EQ(handText(shoe.group), "2d 9c") << "one rank repeats, the group does not";
+
+    // Five cards at a time almost never repeat a whole group: each card of the deck once.
+    gs.cards_displayed = 5;
+    for (uint32_t seed : {1U, 2U, 3U, 4U}) {
+        seedRandom(seed);
+        newShoe(shoe, gs, false);
+        std::map<uint8_t, int> seen;
+        bool done = false;
+        while (!done) {
+            done = dealRound(shoe, gs, rs);
+            for (uint8_t c : shoe.group) {
+                if (!isEmptySlot(c)) {
+                    ++seen[c];
+                }
+            }
+        }
+        EXPECT_EQ(seen.size(), 52U) << "seed " << seed;
+        for (const auto& [c, times] : seen) {
+            EXPECT_EQ(times, 1) << cardText(c) << " seed " << seed;
+        }
+    }
+}
+
 TEST_F(DealRoundTest, RoundCountInRangeIsStrictAtTenPoints) {
     struct Case {
         int v;
