@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -309,5 +310,23 @@ TEST(HelpFile, HasASectionAtEveryAnchor) {
         EXPECT_TRUE(text.contains(QStringLiteral("id=\"%1\"").arg(anchor)) ||
                     text.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
             << anchor.toStdString();
+        // A section worth opening: its heading and some real text before the next section.
+        const qsizetype start = text.indexOf(QStringLiteral("name=\"%1\"").arg(anchor));
+        if (start < 0)
+            continue;
+        qsizetype end = text.indexOf(QStringLiteral("<h2"), start);
+        if (end < 0)
+            end = text.size();
+        QString section = text.mid(start, end - start);
+        section.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        EXPECT_GT(section.simplified().size(), 200) << anchor.toStdString();
+        EXPECT_FALSE(section.contains(QStringLiteral("To be written"))) << anchor.toStdString();
+    }
+    // Every link inside the file leads somewhere.
+    const QRegularExpression link(QStringLiteral("href=\"#([A-Z_]+)\""));
+    for (auto it = link.globalMatch(text); it.hasNext();) {
+        const QString target = it.next().captured(1);
+        EXPECT_TRUE(text.contains(QStringLiteral("name=\"%1\"").arg(target)))
+            << target.toStdString();
     }
 }
