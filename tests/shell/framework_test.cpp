@@ -334,6 +334,17 @@ TEST_F(DrillTimerTest, RestartReplacesIntervalAndCount) {
     EXPECT_EQ(ticks, 2);
 }
 
+TEST_F(DrillTimerTest, StopsWhenItsWindowIsDestroyed) {
+    auto* page = new QObject;
+    DrillTimer timer(page, [this] { ++ticks; });
+    timer.start(50, 0);
+    DrillTimer::timerMessage(timer.id());
+    delete page;
+    EXPECT_TRUE(timer.isStopped());
+    DrillTimer::timerMessage(timer.id());
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST(DrillTimer, RealTimerDeliversThroughTheEventLoop) {
     QObject window;
     int ticks = 0;

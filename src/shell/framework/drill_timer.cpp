@@ -14,8 +14,10 @@ std::function<std::int64_t()>& tickSource() {
 
 DrillTimer::DrillTimer(QObject* window, std::function<void()> onTick, int id)
     : m_onTick(std::move(onTick)), m_id(id) {
-    (void)window; // the timer lives as long as this object, which the page deletes
     m_timer.setTimerType(Qt::PreciseTimer);
+    // A timer bound to a window dies with it: no tick may reach a page whose window is gone.
+    if (window)
+        QObject::connect(window, &QObject::destroyed, &m_timer, [this] { stop(); });
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { timerMessage(m_id); });
     g_current = this;
 }

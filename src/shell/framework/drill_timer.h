@@ -18,8 +18,8 @@ class DrillTimer {
 public:
     static constexpr int kDefaultId = 1324;
 
-    // `window` is the page window the timer belongs to (the QTimer is its child); `onTick` the
-    // owner's timer handler. The newest timer becomes the current one.
+    // `window` is the page window the timer belongs to (the timer stops when it is destroyed);
+    // `onTick` the owner's timer handler. The newest timer becomes the current one.
     DrillTimer(QObject* window, std::function<void()> onTick, int id = kDefaultId);
     ~DrillTimer();
     DrillTimer(const DrillTimer&) = delete;
