@@ -170,6 +170,51 @@ TEST_F(SettingsFileIo, WrittenStateReadsBackTheSame) {
     }
 }
 
+// Odd but legal content: names that look like numbers or hold colons, tabs and trailing blanks,
+// a name filling its field with two-byte letters, notes made of blank lines, CR LF breaks and a
+// letter split by the 200-byte piece boundary.
+GameState oddState() {
+    GameState gs = variedState();
+    copyName(gs.action_tables[1].name, kActionTableNameSize, "27 rows: S17 \tx  ");
+    copyName(gs.action_tables[2].name, kActionTableNameSize, "");
+    std::string wide;
+    while (wide.size() + 2 <= kActionTableNameSize - 1) {
+        wide += "\xC3\xA9";
+    }
+    copyName(gs.idxsets[0].name, kIndexSetNameSize, wide);
+    copyName(gs.systems[0].name, kCountSystemNameSize, "Hi:Lo \xE2\x82\xAC ");
+    gs.systems[0].notes = "\n\n";
+    gs.systems[1].notes = "one\r\ntwo\r\n\r\n  ";
+    gs.systems[2].notes = std::string(199, 'a') + "\xC3\xA9" + std::string(5, 'b');
+    gs.systems[3].notes = std::string(200, ' ');
+    return gs;
+}
+
+TEST(SettingsFile, WriteReadWriteGivesTheSameBytes) {
+    for (LineForm form : {LineForm::Scrambled, LineForm::Plain}) {
+        for (const GameState& original : {defaults(), variedState(), oddState()}) {
+            const std::string first = settingsFileText(original, form);
+            GameState back = defaults();
+            const StorageResult r = readSettingsText(first, back);
+            ASSERT_TRUE(r.ok) << r.text;
+            EXPECT_EQ(repairGameState(back), 0);
+            expectSameStored(back, original);
+            EXPECT_EQ(settingsFileText(back, form), first);
+        }
+    }
+    // Windows-1252 text is read as UTF-8 once; from then on it stays the same bytes.
+    GameState once = defaults();
+    ASSERT_TRUE(readSettingsText("corvane_1_0:\nidxsets_begin: 1\nidxset_begin: Na\xEFve \x93x\x94"
+                                 "\nidxset_end:\nidxsets_end:\nbj_end:\n",
+                                 once)
+                    .ok);
+    const std::string written = settingsFileText(once);
+    GameState twice = defaults();
+    ASSERT_TRUE(readSettingsText(written, twice).ok);
+    EXPECT_STREQ(twice.idxsets[0].name, "Na\xC3\xAFve \xE2\x80\x9Cx\xE2\x80\x9D");
+    EXPECT_EQ(settingsFileText(twice), written);
+}
+
 TEST(SettingsFile, WrittenLinesInOrderAndForm) {
     const GameState gs = variedState();
     const std::vector<std::string> ls = lines(plainText(gs));
