@@ -82,7 +82,7 @@ private:
 
 // Decodes records 0 to 31 of `db` into `gs`, stopping with false at the first that cannot be
 // decoded (what came before stays in `gs`). The three collections are replaced; their marks
-// start at 0. A collection count of 0 or less, or an action code that is no action, fails.
+// start at 0. A collection count of 0 or less fails; action codes are left to the repair step.
 // `notesIds` (when given) receives, per count system, the identifier of its notes record.
 bool readPalmDatabase(const PalmDatabase& db, GameState& gs,
                       std::vector<uint32_t>* notesIds = nullptr);

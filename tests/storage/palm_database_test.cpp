@@ -1,6 +1,7 @@
 #include "storage/palm_database.h"
 
 #include "model/game_state.h"
+#include "storage/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -422,6 +423,29 @@ TEST(PalmDatabaseImport, ReadsEveryStoredField) {
     for (const ActionTable& t : gs.action_tables) {
         EXPECT_EQ(t.sort_mark, 0);
     }
+}
+
+// Every field at once: a wrong offset, stride or byte order anywhere shows as a difference in
+// the state's settings-file text.
+TEST(PalmDatabaseImport, ImportGivesTheWrittenStateWhole) {
+    GameState want = sampleState();
+    for (int c = 0; c < kCellCount; ++c) {
+        want.cell_stats.cells[static_cast<size_t>(c)] = {
+            static_cast<int16_t>(c * 3 - 100), static_cast<int16_t>(600 - c),
+            static_cast<int16_t>(c % 7 - 3), static_cast<uint8_t>(c % 2)};
+    }
+    for (size_t t = 0; t < want.action_tables.size(); ++t) {
+        want.action_tables[t].actions[t * 50 + 3] = kSplit;
+    }
+    for (size_t s = 0; s < want.idxsets.size(); ++s) {
+        want.idxsets[s].cells[269 - s] = {static_cast<int8_t>(-20 + static_cast<int>(s)),
+                                          static_cast<uint8_t>(kIndexInUse | kStand)};
+    }
+    TempDir dir;
+    const std::string path = dir.write("whole.pdb", buildContainer(corvaneRecords(want)));
+    GameState gs = scratchState();
+    ASSERT_TRUE(importPalmDatabase(path, gs));
+    EXPECT_EQ(settingsFileText(gs, LineForm::Plain), settingsFileText(want, LineForm::Plain));
 }
 
 TEST(PalmDatabaseImport, SplitRecords) {

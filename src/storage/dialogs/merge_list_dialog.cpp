@@ -26,7 +26,11 @@ bool MergeListDialog::onInit() {
         m_radios[i] = item<DlgCheckBox>(kIdKeep + i);
     }
     const int checked = static_cast<int>(m_decision);
-    m_radios[checked >= 0 && checked < 3 ? checked : 0]->setChecked(true);
+    DlgCheckBox* offered = m_radios[checked >= 0 && checked < 3 ? checked : 0];
+    offered->setChecked(true);
+    // The keyboard starts on the offered answer (not in the name box), so the arrows choose
+    // and Enter takes it.
+    offered->setFocus();
     return true;
 }
 

@@ -470,4 +470,25 @@ TEST_F(OpenSaveTest, MergeListDialogAsksWithThePreviousAnswer) {
     EXPECT_EQ(decision, MergeDecision::Replace);
 }
 
+TEST_F(OpenSaveTest, MergeListDialogAnswersFromTheKeyboard) {
+    // The question opens with the offered answer under the keyboard: the arrows move through
+    // the choices and Enter takes the one reached.
+    MergeListDialog dialog(&window);
+    MergeDecision decision = MergeDecision::Replace;
+    int focused = -1;
+    driveModals({[&](QWidget* d) {
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        QWidget* focus = d->focusWidget();
+        focused = focus ? focus->property("controlId").toInt() : -1;
+        if (focus) {
+            QTest::keyClick(focus, Qt::Key_Down);
+        }
+        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return);
+    }});
+    EXPECT_EQ(dialog.resolveClash("action table", "x", decision), ClashAnswer::Ok);
+    EXPECT_EQ(focused, MergeListDialog::kIdReplace);
+    EXPECT_EQ(decision, MergeDecision::AddWithNewName);
+}
+
 } // namespace
