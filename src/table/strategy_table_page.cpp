@@ -54,16 +54,21 @@ QPixmap countsPicture() {
 }
 
 // Hands the page window's keys to the page: the grid keeps the focus, and keys it does not
-// use travel up to the window.
-class PageKeys : public QObject {
+// use travel up to the window. When a modal dialog over the page's window closes (the menu's
+// Preferences among them) the page re-reads the record, so the grid never shows a table,
+// rule or count that the dialog has since changed.
+class PageEvents : public QObject {
 public:
-    PageKeys(StrategyTablePage& page, QObject* parent) : QObject(parent), m_page(page) {}
+    PageEvents(StrategyTablePage& page, QObject* parent) : QObject(parent), m_page(page) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress &&
             m_page.handleKey(*static_cast<QKeyEvent*>(event))) {
             return true;
+        }
+        if (event->type() == QEvent::WindowUnblocked) {
+            m_page.reread();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -123,7 +128,12 @@ bool StrategyTablePage::onInit() {
     }
     m_grid->setFocusPolicy(Qt::StrongFocus);
     page->setFocusProxy(m_grid);
-    page->installEventFilter(new PageKeys(*this, page));
+    auto* events = new PageEvents(*this, page);
+    page->installEventFilter(events);
+    if (page->window() != page) {
+        // Unblocking reaches the main window only; the filter goes with the page.
+        page->window()->installEventFilter(events);
+    }
 
     refresh(true);
     return true;
@@ -146,6 +156,15 @@ void StrategyTablePage::refresh(bool reset) {
         return;
     }
     styleSectionButtons();
+    showControls();
+    fill();
+}
+
+void StrategyTablePage::reread() {
+    if (!isOpen()) {
+        return;
+    }
+    m_table.refresh(false);
     showControls();
     fill();
 }
@@ -246,8 +265,12 @@ void StrategyTablePage::onCommand(int id, Notify code) {
         }
         return;
     case ids::kTable:
+        // The table buttons act at once, so even a cancelled dialog may have changed the
+        // current table.
         if (runActionTableDialog(window(), m_table.state())) {
             refresh(true);
+        } else {
+            reread();
         }
         return;
     case ids::kIndex:

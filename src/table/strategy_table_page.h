@@ -28,6 +28,9 @@ public:
     void refresh(bool reset);
     // Rewrites the grid, the counts display, the "Test" box and the index text.
     void fill();
+    // Shows what the record holds now, keeping the highlight and the quiz marks: after a
+    // dialog that may have changed tables, rules or statistics.
+    void reread();
     // An action button (Memorize and Action modes).
     void answer(int action);
     // A tap on list row `row`, dealer column `column` (-1: the label column).

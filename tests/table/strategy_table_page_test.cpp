@@ -4,6 +4,7 @@
 #include "support/ui_harness.h"
 #include "table/strategy_grid_view.h"
 #include "table/strategy_table_page.h"
+#include "table/table_dialogs.h"
 #include "table/table_ids.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,56 @@ TEST_F(StrategyTablePageTest, TableButtonOkRefreshesWithTheChosenTable) {
     clickControl(window.get(), ids::kTable);
     EXPECT_EQ(gs.curr_action_table, 4);
     EXPECT_EQ(cell(1, 1), "H");
+}
+
+TEST_F(StrategyTablePageTest, TableButtonCancelStillShowsWhatItsButtonsChanged) {
+    open(kModeAction, kSectionHard);
+    ASSERT_EQ(cell(1, 1), "D"); // 9 against 3 in the current multi-deck table
+    whenModalTitled("Select Action table", [&](QWidget* dialog) {
+        whenModalTitled("Copy default Action table", [&](QWidget* reset) {
+            DlgComboBox combo;
+            combo.attach(findControl(reset, ids::kBuiltinTables));
+            combo.setSelection(4); // "Single3: D1, noDAS, h17, Dbl10-11": 9 against 3 hits
+            clickControl(reset, kIdOk);
+        });
+        clickControl(dialog, ids::kResetTable);
+        clickControl(dialog, kIdCancel);
+    });
+    clickControl(window.get(), ids::kTable);
+    EXPECT_EQ(currentActionTable(gs).actions[cellIndex(1, 1)], kHit);
+    EXPECT_EQ(cell(1, 1), "H") << "the grid must show the table that answers now edit";
+}
+
+TEST_F(StrategyTablePageTest, PageShowsWhatPreferencesChangedOverIt) {
+    gs.allow_surrender = 0;
+    open(kModeTable, kSectionHard);
+    page.table().tap(8, 7); // 16 against 9
+    page.fill();
+    ASSERT_EQ(cell(8, 7), "H");
+    messages.answerNext(kMsgYes);
+    whenModalTitled("Preferences", [&](QWidget* dialog) {
+        qobject_cast<QAbstractButton*>(findControl(dialog, ids::kAllowSurrender))->click();
+        clickControl(dialog, ids::kResetActions); // the table now surrenders 16 against 9
+        qobject_cast<QLineEdit*>(findControl(dialog, ids::kMistakes))->setText("5");
+        clickControl(dialog, kIdOk);
+    });
+    runPreferences(window.get(), gs, rs);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(8, 7), "U");
+    EXPECT_EQ(page.table().highlightRow(), 8); // the highlight stays where the user put it
+    EXPECT_EQ(page.table().highlightColumn(), 7);
+
+    open(kModeMemorize, kSectionHard);
+    rs.memorizeAnswered[cellIndex(0, 0)] = true;
+    ASSERT_TRUE(shown(ids::kSurrender));
+    whenModalTitled("Preferences", [&](QWidget* dialog) {
+        qobject_cast<QAbstractButton*>(findControl(dialog, ids::kAllowSurrender))->click();
+        clickControl(dialog, kIdOk);
+    });
+    runPreferences(window.get(), gs, rs);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown(ids::kSurrender));
+    EXPECT_EQ(cell(0, 0), "H"); // the quiz marks stay
 }
 
 TEST_F(StrategyTablePageTest, IndexButtonRewritesTheCellAndTheIndexText) {
