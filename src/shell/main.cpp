@@ -34,11 +34,10 @@ int main(int argc, char** argv) {
     // A timing run stands alone: it neither hands over to nor serves a running copy.
     SingleInstance instance;
     if (!quitEarly) {
-        if (instance.handOver()) {
+        if (instance.handOverOrListen()) {
             std::fputs("Corvane is already running; brought it to the front.\n", stdout);
             return 0;
         }
-        instance.listen();
     }
 
     QPointer<MainWindow> window = new MainWindow(std::make_unique<Application>());

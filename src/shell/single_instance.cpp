@@ -1,7 +1,9 @@
 #include "single_instance.h"
 
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 
 namespace {
 constexpr char kRequest[] = "raise\n";
@@ -23,6 +25,21 @@ SingleInstance::SingleInstance(QString name, QObject* parent)
 
 SingleInstance::~SingleInstance() = default;
 
+bool SingleInstance::handOverOrListen() {
+    // Two copies started together (a double click too many) must not both miss each other:
+    // the look for a running copy and the start of listening happen under one lock.
+    QString file = m_name;
+    for (QChar& c : file) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    }
+    QLockFile lock(QDir(QDir::tempPath()).filePath(file + QStringLiteral(".lock")));
+    lock.tryLock(5000); // without the lock (a stuck folder) go on as before
+    if (handOver())
+        return true;
+    return !listen() && handOver();
+}
+
 bool SingleInstance::handOver(int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(m_name);
@@ -40,10 +57,21 @@ bool SingleInstance::handOver(int timeoutMs) {
 }
 
 bool SingleInstance::listen() {
+    // A copy started at the same moment may have taken the name since handOver looked. Listening
+    // with access options puts the socket in place by renaming, which would silently take the
+    // name from that copy, so ask first.
+    {
+        QLocalSocket probe;
+        probe.connectToServer(m_name);
+        if (probe.waitForConnected(500)) {
+            probe.abort();
+            return false;
+        }
+    }
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_name)) {
-        // No copy answered, so the socket is a leftover of one that ended abnormally.
+        // No copy answers, so the socket is a leftover of one that ended abnormally.
         QLocalServer::removeServer(m_name);
         if (!m_server->listen(m_name))
             return false;

@@ -16,9 +16,13 @@ public:
     explicit SingleInstance(QString name = defaultName(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    // Hands over to a running copy (true: this start should end), or else becomes the running
+    // copy and listens (false).
+    bool handOverOrListen();
     // Asks a running copy to come forward; true when one answered.
     bool handOver(int timeoutMs = 2000);
-    // Starts listening, replacing the socket a crashed copy may have left behind.
+    // Starts listening, replacing the socket a crashed copy may have left behind. False when
+    // another copy holds the name (it started at the same moment): hand over to it instead.
     bool listen();
 
 signals:

@@ -1,4 +1,6 @@
 // The program as a whole process: the second start hands over to the first, and the smoke run.
+#include "single_instance.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -75,10 +77,46 @@ TEST_F(ProgramTest, SecondStartHandsOverToTheFirstAndEnds) {
     EXPECT_EQ(first->state(), QProcess::Running) << "the first copy must stay";
 }
 
+TEST_F(ProgramTest, TwoCopiesStartedTogetherLeaveOneRunning) {
+    QProcess* a = launch();
+    QProcess* b = launch();
+    ASSERT_TRUE(a->waitForStarted(5000));
+    ASSERT_TRUE(b->waitForStarted(5000));
+    // One of them hands over to the other and ends with 0; the other stays.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        a->state() == QProcess::NotRunning || b->state() == QProcess::NotRunning, 15000);
+    QProcess* ended = a->state() == QProcess::NotRunning ? a : b;
+    QProcess* running = ended == a ? b : a;
+    EXPECT_EQ(ended->exitCode(), 0);
+    EXPECT_TRUE(ended->readAllStandardOutput().contains("already running"));
+    QTest::qWait(300);
+    EXPECT_EQ(running->state(), QProcess::Running);
+    EXPECT_TRUE(serverListening());
+}
+
 TEST_F(ProgramTest, QuitWhenShownEndsWithZeroAndWritesNothing) {
     QProcess* run = launch({QStringLiteral("--quit-when-shown")});
     ASSERT_TRUE(run->waitForFinished(30000));
     EXPECT_EQ(run->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(m_sync.path()).filePath(QStringLiteral("corvane.dat"))));
+}
+
+TEST(SingleInstance, ACopyStartedAtTheSameMomentLeavesTheLiveOneItsName) {
+    const QString name = QStringLiteral("corvane-si-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    int raised = 0;
+    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++raised; });
+
+    // Both looked for a running copy before either listened; the later one must not take over.
+    SingleInstance second(name);
+    EXPECT_FALSE(second.listen());
+
+    QLocalSocket later;
+    later.connectToServer(name);
+    ASSERT_TRUE(later.waitForConnected(2000));
+    later.write("raise\n");
+    later.flush();
+    QTRY_COMPARE_WITH_TIMEOUT(raised, 1, 5000);
 }
