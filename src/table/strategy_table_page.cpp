@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 namespace ids = table_ids;
@@ -180,7 +182,14 @@ void StrategyTablePage::styleSectionButtons() {
         const bool current = s == m_table.section();
         QFont font = base;
         if (current) {
+            // Heavy and two pixels taller, so the section shown stands out at a glance.
             font.setWeight(QFont::Black);
+            if (font.pixelSize() > 0) {
+                font.setPixelSize(font.pixelSize() + 2);
+            } else {
+                const int dpi = std::max(1, button->handle()->logicalDpiY());
+                font.setPointSizeF(font.pointSizeF() + 2.0 * 72.0 / dpi);
+            }
         }
         button->handle()->setFont(font);
         button->setCheckedPushed(current);

@@ -70,6 +70,11 @@ TEST_F(StrategyTablePageTest, ShowsTheControlsOfEachMode) {
     EXPECT_TRUE(shown(ids::kSplit));
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(control(ids::kPairs))->isChecked());
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(control(ids::kHard))->isChecked());
+    // The section shown has the heavy, taller variant of the "Test" box's font.
+    EXPECT_EQ(control(ids::kPairs)->font().weight(), QFont::Black);
+    EXPECT_EQ(control(ids::kHard)->font().weight(), control(ids::kTest)->font().weight());
+    EXPECT_GT(QFontInfo(control(ids::kPairs)->font()).pixelSize(),
+              QFontInfo(control(ids::kHard)->font()).pixelSize());
 
     gs.allow_surrender = 1;
     open(kModeAction);

@@ -253,6 +253,8 @@ protected:
             const HalfPointsParse parsed = applyIndexCellEdit(cell(), edit);
             if (!parsed.ok) {
                 showMessage(window(), parsed.failure.caption, parsed.failure.text, MsgIcon::Stop);
+                // Selected, so the user types the correction straight over it.
+                m_value->selectRange(0, -1);
                 m_value->setFocus();
                 return;
             }

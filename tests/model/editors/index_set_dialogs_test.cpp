@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <cstring>
 
@@ -196,7 +197,9 @@ TEST_F(IndexDialogTest, HalfPointValuesAndRefusals) {
         EXPECT_TRUE(dialog->isVisible());
         comboOf(dialog, ids::kCompare)->setCurrentIndex(kCmpLess);
         comboOf(dialog, ids::kAction)->setCurrentIndex(kSurrender);
-        editOf(dialog, ids::kValue)->setText("-.5");
+        // The refused text is selected, so typing replaces it.
+        EXPECT_EQ(editOf(dialog, ids::kValue)->selectedText(), "1.2");
+        QTest::keyClicks(editOf(dialog, ids::kValue), "-.5");
         buttonOf(dialog, ids::kUseIndex)->click();
         clickControl(dialog, kIdOk);
     });
