@@ -289,6 +289,11 @@ TEST_F(MainWindowTest, HelpOpensTheRightAnchor) {
     EXPECT_EQ(m_window->helpWindow()->browser()->source().fragment(),
               QStringLiteral("COUNT_OPTIONS"));
     renderWidget(m_window->helpWindow(), QStringLiteral("help_window"));
+
+    m_window->helpWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window->helpWindow()));
+    QTest::keyClick(m_window->helpWindow()->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(m_window->helpWindow()->isVisible()) << "Escape closes the help window";
 }
 
 TEST(HelpFile, HasASectionAtEveryAnchor) {
