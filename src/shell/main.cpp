@@ -8,26 +8,65 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <string_view>
+
+namespace {
+
+void setIdentity() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Hallorin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+    // The version the About box shows.
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.22"));
+}
+
+QCommandLineOption quitWhenShownOption() {
+    return QCommandLineOption(
+        QStringLiteral("quit-when-shown"),
+        QStringLiteral("Start, show the first page, and end once it has been painted, without "
+                       "writing the state file (start-up benchmarks and smoke tests)."));
+}
+
+void setUpParser(QCommandLineParser& parser, const QCommandLineOption& quitWhenShown) {
+    parser.setApplicationDescription(
+        QStringLiteral("Trainer for blackjack basic strategy and card counting."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(quitWhenShown);
+}
+
+// --help and --version only print, so they must work without a display too.
+bool onlyPrints(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v" ||
+            arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (onlyPrints(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        setIdentity();
+        QCommandLineParser parser;
+        const QCommandLineOption quitWhenShown = quitWhenShownOption();
+        setUpParser(parser, quitWhenShown);
+        parser.process(core); // prints and ends the program
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Hallorin"));
-    QApplication::setApplicationName(QStringLiteral("Corvane"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    setIdentity();
     // Lets the desktop match the window to corvane.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/corvane.svg")));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Trainer for blackjack basic strategy and card counting."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption quitWhenShown(
-        QStringLiteral("quit-when-shown"),
-        QStringLiteral("Start, show the first page, and end once it has been painted, without "
-                       "writing the state file (start-up benchmarks and smoke tests)."));
-    parser.addOption(quitWhenShown);
+    const QCommandLineOption quitWhenShown = quitWhenShownOption();
+    setUpParser(parser, quitWhenShown);
     parser.process(app);
     const bool quitEarly = parser.isSet(quitWhenShown);
 

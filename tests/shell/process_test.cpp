@@ -94,6 +94,20 @@ TEST_F(ProgramTest, TwoCopiesStartedTogetherLeaveOneRunning) {
     EXPECT_TRUE(serverListening());
 }
 
+TEST_F(ProgramTest, HelpAndVersionPrintWithoutADisplay) {
+    m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    m_env.remove(QStringLiteral("DISPLAY"));
+    m_env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess* version = launch({QStringLiteral("--version")});
+    ASSERT_TRUE(version->waitForFinished(15000));
+    EXPECT_EQ(version->exitCode(), 0);
+    EXPECT_TRUE(version->readAllStandardOutput().contains("Corvane 1.22"));
+    QProcess* help = launch({QStringLiteral("--help")});
+    ASSERT_TRUE(help->waitForFinished(15000));
+    EXPECT_EQ(help->exitCode(), 0);
+    EXPECT_TRUE(help->readAllStandardOutput().contains("--quit-when-shown"));
+}
+
 TEST_F(ProgramTest, QuitWhenShownEndsWithZeroAndWritesNothing) {
     QProcess* run = launch({QStringLiteral("--quit-when-shown")});
     ASSERT_TRUE(run->waitForFinished(30000));
