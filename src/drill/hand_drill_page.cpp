@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace drill_ids;
 
@@ -237,7 +238,16 @@ void HandDrillPage::nextHand() {
     m_insure->setChecked(false);
     refresh();
     if (!anyTested) {
-        showMessage(window(), "No tests selected", kNoTestsText, MsgIcon::Warning);
+        QWidget* page = window();
+        if (page->isVisible()) {
+            showMessage(page, "No tests selected", kNoTestsText, MsgIcon::Warning);
+        } else {
+            // The first deal runs while the page window is being made (at start-up before the
+            // main window is on screen): the message waits until the page can be seen behind it.
+            QTimer::singleShot(0, page, [page] {
+                showMessage(page, "No tests selected", kNoTestsText, MsgIcon::Warning);
+            });
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,24 @@ TEST_F(DrillDialogsTest, MistakeDialogWithoutIndexSetsHasNoMarksNorText) {
     }
     EXPECT_EQ(seen.invertedColumn, 8);
     EXPECT_FALSE(seen.textShown);
+}
+
+TEST_F(DrillDialogsTest, MistakeDialogClosesFromTheKeyboardWithSpace) {
+    rs.quizRow = 8;
+    rs.quizColumn = 8;
+    gs.cell_stats.addIncorrect(88);
+    bool closeFocused = false;
+    bool closedBySpace = false;
+    whenModalShown([&](QWidget* dialog) {
+        QWidget* focus = dialog->focusWidget();
+        closeFocused = focus && focus == findControl(dialog, kIdClose);
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_Space);
+        closedBySpace = !dialog->isVisible();
+        clickControl(dialog, kIdClose); // a still open dialog fails the test, not hangs it
+    });
+    MistakeDialog(gs, rs).exec(nullptr);
+    EXPECT_TRUE(closeFocused);
+    EXPECT_TRUE(closedBySpace);
 }
 
 TEST_F(DrillDialogsTest, MistakeDialogHelpOpensTheModeTopic) {

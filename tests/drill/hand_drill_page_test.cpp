@@ -193,6 +193,9 @@ TEST_F(HandDrillPageTest, WrongInsuranceWithRightPlayShowsOnlyTheInsuranceMessag
 
 TEST_F(HandDrillPageTest, NoTestsSelectedIsReportedOnEveryDeal) {
     gs.cell_stats.setAllTested(false);
+    // The first deal comes while the page window is made: its message waits for the window.
+    window = page.createWindow(kModeDrill, &host);
+    EXPECT_EQ(messages.count(), 0);
     open();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().caption, "No tests selected");
