@@ -204,9 +204,13 @@ bool CountDrillPage::handleKey(QWidget* target, QKeyEvent* event) {
         return false; // the main window's accelerators
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         const int digit = key - Qt::Key_0;
-        const int id = (m_minusArmed ? kMinusKeyBase : kPlusKeyBase) + digit;
+        KeyRow row = m_minusArmed ? KeyRow::Minus : KeyRow::Plus;
+        // A held first key takes its second digit from the other row, so that a count is
+        // typed as it is written: "12" enters +12 and "-12" enters -12.
+        if (const auto& first = m_state.entry.first(); first && !m_minusArmed)
+            row = first->row == KeyRow::Plus ? KeyRow::Minus : KeyRow::Plus;
         setMinusArmed(false);
-        clickButton(id);
+        clickButton(keyId({row, digit}));
         return true;
     }
     switch (key) {

@@ -5,9 +5,10 @@
 // whole run; its window, wrappers and timer are made anew each time the shell shows the page,
 // and each new window starts a new drill.
 //
-// Keys: 0-9 the plus row; "-" then a digit the minus row; "." or H "½"; Backspace clears the
-// entry; Enter or Space "Start" while the drill waits for it; R "Start"/"Restart" at any time;
-// P "Pause"; O "Options..."; S "Stats...".
+// Keys: 0-9 the plus row; "-" then a digit the minus row; a digit after a held first key the
+// other row (the second digit); "." or H "½"; Backspace clears the entry; Enter or Space
+// "Start" while the drill waits for it; R "Start"/"Restart" at any time; P "Pause";
+// O "Options..."; S "Stats...".
 
 #include "count/bet_dialog.h"
 #include "count/count_drill.h"

@@ -195,11 +195,20 @@ TEST_F(CountPageTest, MouseAndKeyboardReachTheSameKeys) {
     EXPECT_EQ(state.shoe.dealt, 20);
     EXPECT_EQ(messages.count(), 0);
 
+    // Two-digit counts typed as they are written: the second digit goes to the other row.
+    state.shoe.running = 24;
+    QTest::keyClicks(window, QStringLiteral("12"));
+    EXPECT_EQ(state.shoe.dealt, 25);
+    state.shoe.running = -31; // -15.5
+    QTest::keyClicks(window, QStringLiteral("h-15"));
+    EXPECT_EQ(state.shoe.dealt, 30);
+    EXPECT_EQ(messages.count(), 0);
+
     // Enter and Space on the focused "Restart" never throw the drill away; R restarts it, and
     // the new shoe waits with the label still "Restart".
     QTest::keyClick(window, Qt::Key_Return);
     QTest::keyClick(button(CountDrillPage::kStartId), Qt::Key_Space);
-    EXPECT_EQ(state.shoe.dealt, 20);
+    EXPECT_EQ(state.shoe.dealt, 30);
     QTest::keyClick(window, Qt::Key_R);
     EXPECT_TRUE(state.awaitingStart);
     EXPECT_EQ(button(CountDrillPage::kStartId)->text(), QStringLiteral("Restart"));
