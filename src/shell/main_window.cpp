@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -34,7 +35,15 @@ MainWindow::MainWindow(std::unique_ptr<Application> application) : m_app(std::mo
     m_app->mainWindow = this;
     setWindowTitle(QStringLiteral("Corvane"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/corvane.svg")));
-    resize(560, 720);
+    // The first start fits the screen's work area, leaving room for the title bar (a laptop
+    // screen 768 pixels high would otherwise hide the count drill's keypad); later starts come
+    // back at the size and place the user left.
+    QSize size(560, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        size = size.boundedTo(QSize(area.width(), std::max(400, area.height() - 48)));
+    }
+    resize(size);
     if (auto* store = dynamic_cast<QSettingsRegistry*>(&m_app->registry()))
         restoreGeometry(store->windowGeometry());
     setAppServices(this);

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -289,6 +290,12 @@ TEST_F(MainWindowTest, HelpOpensTheRightAnchor) {
     EXPECT_EQ(m_window->helpWindow()->browser()->source().fragment(),
               QStringLiteral("COUNT_OPTIONS"));
     renderWidget(m_window->helpWindow(), QStringLiteral("help_window"));
+
+    // Help topics... after a topic: the start of the file again, not where the topic left it.
+    QScrollBar* scroll = m_window->helpWindow()->browser()->verticalScrollBar();
+    EXPECT_GT(scroll->value(), 0);
+    m_window->command(kCmdHelpTopics);
+    EXPECT_EQ(scroll->value(), 0);
 
     m_window->helpWindow()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window->helpWindow()));
