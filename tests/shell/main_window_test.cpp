@@ -12,6 +12,7 @@
 #include "support/ui_harness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -301,6 +302,23 @@ TEST_F(MainWindowTest, HelpOpensTheRightAnchor) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window->helpWindow()));
     QTest::keyClick(m_window->helpWindow()->browser(), Qt::Key_Escape);
     EXPECT_FALSE(m_window->helpWindow()->isVisible()) << "Escape closes the help window";
+}
+
+TEST_F(MainWindowTest, BringForwardRestoresTheWindowWithItsOpenDialog) {
+    start();
+    CountOptionsLike dialog;
+    bool checked = false;
+    whenModalShown([&](QWidget* w) {
+        m_window->showMinimized();
+        m_window->bringForward(); // what a second start asks for
+        EXPECT_FALSE(m_window->isMinimized());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), w) << "the dialog stays the one to answer";
+        checked = true;
+        clickControl(w, kIdCancel);
+    });
+    dialog.exec(m_window);
+    EXPECT_TRUE(checked);
 }
 
 TEST(HelpFile, HasASectionAtEveryAnchor) {
