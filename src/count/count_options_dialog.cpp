@@ -1,6 +1,7 @@
 #include "count/count_options_dialog.h"
 
 #include "count/count_drill_texts.h"
+#include "model/action_tables.h"
 #include "model/editors/count_system_editor.h"
 #include "model/game_state.h"
 #include "shell/framework/help_topics.h"
@@ -37,6 +38,17 @@ void selectClamped(DlgComboBox* list, int position) {
     list->setSelection(position >= 0 && position < list->getCount() ? position : 0);
 }
 
+// Where the stable sort by name of sortCountSystems puts record k.
+int sortedPosition(const std::vector<CountSystem>& systems, int k) {
+    int position = 0;
+    for (int r = 0; r < static_cast<int>(systems.size()); ++r) {
+        const int order = compareNames(systems[r].name, systems[k].name);
+        if (order < 0 || (order == 0 && r < k))
+            ++position;
+    }
+    return position;
+}
+
 } // namespace
 
 CountOptionsDialog::CountOptionsDialog()
@@ -44,6 +56,8 @@ CountOptionsDialog::CountOptionsDialog()
 
 bool CountOptionsDialog::editOptions(QWidget* owner, GameState& gs, Shoe* drillShoe) {
     m_result = false;
+    m_restored = false;
+    m_current = std::clamp<int>(gs.curr_system, 0, std::max(0, gs.system_count() - 1));
     m_gs = &gs;
     m_shoe = drillShoe;
     m_backup = gs.systems; // every record carries its own copy of the notes
@@ -124,7 +138,13 @@ void CountOptionsDialog::newSystem() {
     if (editCountSystem(*m_gs, i, window(), m_shoe) == kSystemDeleted)
         return;
     // The new system stays even when its editor was cancelled, as "New system".
-    fillSystemList(sortCountSystems(*m_gs, i));
+    fillSystemList(sortSystems(i));
+}
+
+int CountOptionsDialog::sortSystems(int i) {
+    if (m_current >= 0 && m_current < m_gs->system_count())
+        m_current = sortedPosition(m_gs->systems, m_current);
+    return sortCountSystems(*m_gs, i);
 }
 
 void CountOptionsDialog::editSystem() {
@@ -133,9 +153,12 @@ void CountOptionsDialog::editSystem() {
         return;
     switch (editCountSystem(*m_gs, i, window(), m_shoe)) {
     case kSystemChanged:
-        fillSystemList(sortCountSystems(*m_gs, i));
+        fillSystemList(sortSystems(i));
         break;
     case kSystemDeleted:
+        if (m_current > i)
+            --m_current;
+        m_current = std::min(m_current, m_gs->system_count() - 1);
         fillSystemList(std::min(i, m_gs->system_count() - 1));
         break;
     default:
@@ -153,6 +176,7 @@ void CountOptionsDialog::onCommand(int id, Notify code) {
     case kCancelButton:
         // Puts back the systems as they were when the dialog opened, notes and all.
         m_gs->systems = m_backup;
+        m_restored = true;
         endDialog(kDialogCancelled, kCloseCancel);
         break;
     case kNewSystemButton:
@@ -170,8 +194,11 @@ void CountOptionsDialog::onCommand(int id, Notify code) {
 }
 
 int CountOptionsDialog::onClose(QWidget* dialog, int reason) {
-    // Closed any other way than OK, the options stay as they were, and the systems as edited;
-    // deleting systems may have left the current one past the end.
+    // Closed any other way than OK or Cancel, the options stay as they were and the systems as
+    // edited, so the current system is re-pointed at its record wherever the edits moved it
+    // (at a neighbour when it was deleted).
+    if (m_gs && !m_result && !m_restored)
+        m_gs->curr_system = static_cast<int16_t>(m_current);
     if (m_gs && !m_gs->systems.empty())
         m_gs->curr_system =
             static_cast<int16_t>(std::clamp<int>(m_gs->curr_system, 0, m_gs->system_count() - 1));

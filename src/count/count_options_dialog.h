@@ -29,6 +29,8 @@ private:
     void newSystem();
     void editSystem();
     void storeOptions();
+    // sortCountSystems keeping track of `i`, with the current system followed to its new place.
+    int sortSystems(int i);
 
     GameState* m_gs = nullptr;
     Shoe* m_shoe = nullptr;
@@ -43,5 +45,9 @@ private:
     DlgCheckBox* m_testBets = nullptr;
     DlgCheckBox* m_stopOnErrors = nullptr;
     bool m_result = false;
+    bool m_restored = false;
+    // The current system's position while systems are added, renamed and deleted, so that a
+    // close without OK keeps the same system current.
+    int m_current = 0;
     std::vector<CountSystem> m_backup;
 };

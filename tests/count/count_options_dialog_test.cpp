@@ -172,3 +172,26 @@ TEST_F(CountOptionsTest, ClosingAfterADeleteKeepsTheCurrentSystemInRange) {
     EXPECT_GE(gs.curr_system, 0);
     EXPECT_LT(gs.curr_system, gs.system_count());
 }
+
+TEST_F(CountOptionsTest, ClosingAfterNewAndRenamedSystemsKeepsTheSameSystemCurrent) {
+    gs.curr_system = 1;
+    ASSERT_STREQ(gs.systems[1].name, "Tamburin High-Low");
+    whenModalShown([&](QWidget* dialog) {
+        combo(dialog, kSystemList)->setCurrentIndex(0);
+        whenModalShown([&](QWidget* editor) {
+            qobject_cast<QLineEdit*>(findControl(editor, kEditorName))
+                ->setText(QStringLiteral("Zeta count"));
+            clickControl(editor, kIdOk);
+        });
+        clickControl(dialog, kEditSystem); // sorts last: the current one moves up
+        whenModalShown([&](QWidget* editor) { clickControl(editor, kIdCancel); });
+        clickControl(dialog, kNewSystem); // "New system" sorts first: it moves down again
+        whenModalShown([&](QWidget* editor) { clickControl(editor, kEditorDelete); });
+        combo(dialog, kSystemList)->setCurrentIndex(0);
+        clickControl(dialog, kEditSystem); // deleting a system before it moves it up
+        dialog->close();
+    });
+    EXPECT_FALSE(options.editOptions(nullptr, gs, &shoe));
+    ASSERT_EQ(gs.system_count(), 5);
+    EXPECT_STREQ(gs.systems[gs.curr_system].name, "Tamburin High-Low");
+}
