@@ -107,6 +107,13 @@ bool HandDrillPage::onInit() {
     bindCards();
     setUpStatistics();
     setUpKeys();
+    // "Split" comes and goes with the hand; its place stays, so the other plays do not move
+    // under the mouse from one hand to the next.
+    if (QWidget* split = m_actions[kSplit]->handle()) {
+        QSizePolicy policy = split->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        split->setSizePolicy(policy);
+    }
     if (QWidget* display = m_countDisplay->handle()) {
         QFont font = display->font();
         font.setPixelSize(QFontInfo(font).pixelSize() + kCountFontGrowth);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace drill_ids;
 
@@ -115,9 +116,18 @@ TEST_F(HandDrillPageTest, CountAndInsureFollowTheOptions) {
 
 TEST_F(HandDrillPageTest, SplitOnlyOnPairRowsAndItsKeyIsDeadElsewhere) {
     open();
+    // Hit, Stand and Double stay where they are whether "Split" shows or not, so a click aimed
+    // at one of them never lands on another.
+    auto placeOfPlays = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return std::vector<QRect>{control(kIdHit)->geometry(), control(kIdStand)->geometry(),
+                                  control(kIdDouble)->geometry()};
+    };
+    const std::vector<QRect> places = placeOfPlays();
     std::set<int> rows;
     for (int i = 0; i < 200; ++i) {
         EXPECT_EQ(shown(kIdSplit), rs.quizRow >= 17) << rowLabel(rs.quizRow);
+        EXPECT_EQ(placeOfPlays(), places) << rowLabel(rs.quizRow);
         rows.insert(rs.quizRow);
         press(Qt::Key_Space);
     }
