@@ -111,6 +111,9 @@ void DrillOptionsDialog::runWizard() {
         return;
     }
     const WizardResult result = systemWizard(m_gs, system, deckOption);
+    // A wizard that found the table but no index set has still made that table current; the
+    // list shows it, so that OK and Cancel both keep what the dialog shows.
+    m_actionTables->setSelection(m_gs.curr_action_table);
     if (!result.success) {
         showMessage(window(), "System wizard failed",
                     "The system wizard was unable to find a matching action table and index set "
@@ -120,6 +123,5 @@ void DrillOptionsDialog::runWizard() {
         return;
     }
     m_useIndexSet->setChecked(result.useIndexSet);
-    m_actionTables->setSelection(m_gs.curr_action_table);
     m_indexSets->setSelection(m_gs.curr_idxset);
 }

@@ -1,6 +1,7 @@
 #include "drill/drill_options_dialog.h"
 #include "drill/mistake_dialog.h"
 
+#include "model/action_tables.h"
 #include "shell/framework/dlg_control.h"
 #include "shell/framework/help_topics.h"
 #include "support/ui_harness.h"
@@ -265,6 +266,28 @@ TEST_F(DrillDialogsTest, WizardDeclinedOrFailedChangesNothing) {
     EXPECT_EQ(gs.curr_action_table, table);
     EXPECT_EQ(gs.curr_idxset, set);
     EXPECT_EQ(gs.curr_system, gs.system_count() - 1);
+}
+
+TEST_F(DrillDialogsTest, WizardFailingAfterItFoundTheTableShowsThatTable) {
+    // A Knock-Out system with a table of its own but no index set: the wizard makes the table
+    // current and then fails.
+    const int system = newCountSystem(gs, 0);
+    copyName(gs.systems[system].name, kCountSystemNameSize, "Knock-Out");
+    const int table = renameActionTable(gs, newActionTable(gs, 0), "Knockout table");
+    const int other = table == 0 ? 1 : 0;
+    for (const int ending : {kIdCancel, kIdOk}) {
+        gs.curr_action_table = static_cast<int16_t>(other);
+        std::string tableShown;
+        runOptions(gs, [&](QWidget* dialog) {
+            list(dialog, kIdSystems)->setCurrentIndex(system);
+            clickControl(dialog, kIdWizard);
+            tableShown = list(dialog, kIdActionTables)->currentText().toStdString();
+            clickControl(dialog, ending);
+        });
+        EXPECT_EQ(messages.last().caption, "System wizard failed");
+        EXPECT_EQ(tableShown, "Knockout table");
+        EXPECT_EQ(gs.curr_action_table, table) << (ending == kIdOk ? "OK" : "Cancel");
+    }
 }
 
 TEST_F(DrillDialogsTest, OptionsHelpOpensTheDrillOptionsTopic) {
