@@ -322,6 +322,23 @@ TEST_F(CountPageTest, BetDialogAnswersAndSkips) {
     typeRightCount();
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(state.shoe.dealt, 15);
+
+    // On the keyboard the bet is typed and Enter bets it: "1" "2" is 12, "2" "5" starts over
+    // at 5, and Escape skips.
+    BetDialog bets;
+    for (const auto& [typed, bet] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("12"), 12}, {QStringLiteral("25"), 5}, {QStringLiteral("020"), 20}}) {
+        whenModalShown([&, typed = typed](QWidget* dialog) {
+            QTest::keyClicks(dialog, typed);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(bets.askBet(window), bet) << typed.toStdString();
+    }
+    whenModalShown([](QWidget* dialog) {
+        QTest::keyClick(dialog, Qt::Key_7);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(bets.askBet(window), 0);
 }
 
 TEST_F(CountPageTest, TimedDrillDealsOnTheClockAndWaitsForTheFinalCount) {
