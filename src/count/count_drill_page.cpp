@@ -232,6 +232,8 @@ bool CountDrillPage::handleKey(QWidget* target, QKeyEvent* event) {
         setMinusArmed(false);
         if (const auto& first = m_state.entry.first())
             clickButton(keyId(*first));
+        else if (m_state.entry.half())
+            clickButton(kHalfKeyId); // nothing typed but "½": that goes
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -189,6 +189,9 @@ TEST_F(CountPageTest, MouseAndKeyboardReachTheSameKeys) {
     EXPECT_TRUE(state.entry.isSelected({KeyRow::Plus, 1}));
     QTest::keyClick(window, Qt::Key_Backspace);
     EXPECT_FALSE(state.entry.first());
+    QTest::keyClick(window, Qt::Key_H); // "½" alone is cleared too
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_FALSE(state.entry.half());
     QTest::keyClick(window, Qt::Key_1);
     QTest::keyClick(window, Qt::Key_Minus);
     QTest::keyClick(window, Qt::Key_2);
