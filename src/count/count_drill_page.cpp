@@ -203,6 +203,8 @@ bool CountDrillPage::handleKey(QWidget* target, QKeyEvent* event) {
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false; // the main window's accelerators
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        if (event->isAutoRepeat())
+            return true; // a held-down key must not type its digit again as the second one
         const int digit = key - Qt::Key_0;
         KeyRow row = m_minusArmed ? KeyRow::Minus : KeyRow::Plus;
         // A held first key takes its second digit from the other row, so that a count is

@@ -11,7 +11,9 @@
 #include "support/ui_harness.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -198,9 +200,15 @@ TEST_F(CountPageTest, MouseAndKeyboardReachTheSameKeys) {
     EXPECT_EQ(state.shoe.dealt, 20);
     EXPECT_EQ(messages.count(), 0);
 
-    // Two-digit counts typed as they are written: the second digit goes to the other row.
+    // Two-digit counts typed as they are written: the second digit goes to the other row; a
+    // key held down does not repeat into the second digit.
     state.shoe.running = 24;
-    QTest::keyClicks(window, QStringLiteral("12"));
+    QTest::keyClick(window, Qt::Key_1);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), true);
+    QApplication::sendEvent(window, &repeat);
+    EXPECT_TRUE(state.entry.isSelected({KeyRow::Plus, 1}));
+    EXPECT_EQ(state.shoe.dealt, 20);
+    QTest::keyClick(window, Qt::Key_2);
     EXPECT_EQ(state.shoe.dealt, 25);
     state.shoe.running = -31; // -15.5
     QTest::keyClicks(window, QStringLiteral("h-15"));
