@@ -6,6 +6,8 @@
 #include "model/game_state.h"
 #include "shell/framework/help_topics.h"
 
+#include <QWidget>
+
 namespace {
 
 constexpr int kOkId = 101;
@@ -57,6 +59,9 @@ bool CountStatsDialog::onInit() {
     item<DlgEdit>(kErrorsBox)->setText(std::to_string(drill.errorCount));
     item<DlgEdit>(kTotalTimeBox)->setText(drillTimeText(drill.elapsedMs, drill.awaitingStart));
     item<DlgButton>(kOkId)->setDefault();
+    // The boxes are for reading: the focus starts on "OK", not in the first box.
+    if (QWidget* ok = findControl(window(), kOkId))
+        ok->setFocus();
     return true;
 }
 

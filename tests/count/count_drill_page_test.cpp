@@ -265,6 +265,7 @@ TEST_F(CountPageTest, StatisticsShowTheDrillAndRepeatReplaysTheShoe) {
     QStringList waiting;
     whenModalShown([&](QWidget* dialog) {
         waiting << qobject_cast<QLineEdit*>(findControl(dialog, 121))->text();
+        EXPECT_EQ(dialog->focusWidget(), findControl(dialog, 101));
         clickControl(dialog, 101);
     });
     QTest::keyClick(window, Qt::Key_S);
