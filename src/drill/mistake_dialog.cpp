@@ -36,6 +36,10 @@ bool MistakeDialog::onInit() {
     text->setText(m_row.explanation);
     text->show(m_row.showExplanation);
     layoutDialogButtons(window());
+    if (!m_row.showExplanation) {
+        // Without the index text the window closes up instead of keeping an empty band.
+        window()->adjustSize();
+    }
     // Close holds the focus, so Space closes the window as Enter and Escape do; otherwise the
     // read-only count box would take it and look like a field waiting for input.
     item<DlgButton>(kIdClose)->setFocus();

@@ -97,7 +97,7 @@ TEST_F(DrillDialogsTest, MistakeDialogWithoutIndexSetsHasNoMarksNorText) {
     rs.quizColumn = 7;
     rs.quizCount = 2;
     gs.cell_stats.addIncorrect(87);
-    const MistakeSeen seen = runMistake(gs, rs);
+    const MistakeSeen seen = runMistake(gs, rs, "drill_mistake_dialog_no_index");
     for (int c = 1; c <= kColumnCount; ++c) {
         EXPECT_EQ(seen.cells[c].find('i'), std::string::npos) << c;
     }
