@@ -61,7 +61,11 @@ std::optional<std::string> QSettingsRegistry::readString(std::string_view key,
     const QString name = toQString(value);
     if (settings->status() != QSettings::NoError || !settings->contains(name))
         return std::nullopt;
-    return settings->value(name).toString().toStdString();
+    const QVariant stored = settings->value(name);
+    // A hand-written value holding a comma ("Support, help@example") reads back as a list.
+    if (stored.typeId() == QMetaType::QStringList)
+        return stored.toStringList().join(QStringLiteral(", ")).toStdString();
+    return stored.toString().toStdString();
 }
 
 bool QSettingsRegistry::writeString(std::string_view key, std::string_view value,

@@ -8,6 +8,7 @@
 #include "support/ui_harness.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -34,6 +35,19 @@ TEST(QSettingsRegistry, KeysMapToEachProgramsSettings) {
               QDir::toNativeSeparators(dataFolder()).toStdString());
     EXPECT_TRUE(QFileInfo::exists(QDir(dataFolder()).filePath("corvane.dat")));
     EXPECT_EQ(registry.defaultInstallFolder(), dataFolder().toStdString());
+}
+
+TEST(QSettingsRegistry, AHandWrittenValueWithACommaReadsWhole) {
+    QTemporaryDir folder;
+    QFile conf(folder.filePath("Corvane.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("Support Contact=Hallorin Support, help@hallorin.example\n"
+               "FileSyncPath=/home/me/Cards, Counting\n");
+    conf.close();
+    QSettingsRegistry registry(folder.path());
+    EXPECT_EQ(registry.readString(kProgramKey, kSupportContactValue),
+              "Hallorin Support, help@hallorin.example");
+    EXPECT_EQ(registry.readString(kSyncKey, kFileSyncPathValue), "/home/me/Cards, Counting");
 }
 
 namespace {
