@@ -63,13 +63,14 @@ void showControl(DlgControl* control, bool on) {
     }
 }
 
-// Re-reads the page when its window comes back to the front: the Preferences and the
-// statistics dialog, run over the main window, can change what it shows.
+// Re-reads the page when its window comes back to the front or a modal dialog over it closes:
+// the Preferences and the statistics dialog, run over the main window, can change what it
+// shows, and a window manager need not hand the activation back when they close.
 class RefreshOnActivation : public QObject {
 public:
     RefreshOnActivation(HandDrillPage* page, QObject* parent) : QObject(parent), m_page(page) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate ||
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowUnblocked ||
             (event->type() == QEvent::ActivationChange &&
              static_cast<QWidget*>(watched)->isActiveWindow())) {
             m_page->refresh();

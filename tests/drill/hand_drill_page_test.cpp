@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -256,3 +258,27 @@ TEST_F(HandDrillPageTest, PageWindowGoneLeavesThePageSafe) {
 }
 
 } // namespace
+
+// The menu's Preferences runs over the main window; the page must show its changes once the
+// dialog closes, whether or not the window manager hands the activation back.
+TEST_F(HandDrillPageTest, RulesAndCountsChangedInADialogOverThePageShowAtItsClose) {
+    gs.allow_surrender = 0;
+    gs.use_idxset = 0;
+    gs.use_system = 0;
+    testOnly(5, 0); // 13 against a 2: stand
+    open();
+    page.answer(kStand);
+    ASSERT_EQ(stat(0, 1), "1");
+    ASSERT_FALSE(shown(kIdSurrender));
+
+    QDialog dialog(&host);
+    QTimer::singleShot(0, &dialog, [&] {
+        gs.allow_surrender = 1;
+        gs.cell_stats.reset(true);
+        dialog.accept();
+    });
+    dialog.exec();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown(kIdSurrender));
+    EXPECT_EQ(stat(0, 1), "0");
+}
