@@ -1,5 +1,6 @@
 #include "table/action_table_dialog.h"
 
+#include "model/editors/name_dialogs.h"
 #include "model/game_state.h"
 #include "shell/framework/dialog_base.h"
 #include "shell/framework/dialog_layout.h"
@@ -14,17 +15,6 @@ namespace ids = table_ids;
 
 constexpr int kMaxNameLength = kActionTableNameSize - 1;
 
-// The collection is kept in name order, so a list position is a table index.
-void fillTableList(DlgComboBox& list, const GameState& gs, int select) {
-    list.clear();
-    for (const ActionTable& table : gs.action_tables) {
-        list.addString(table.name);
-    }
-    if (select >= 0 && select < list.getCount()) {
-        list.setSelection(select);
-    }
-}
-
 class ActionTableDialog : public DialogBase {
 public:
     explicit ActionTableDialog(GameState& gs)
@@ -35,7 +25,7 @@ protected:
         m_useBox = item<DlgCheckBox>(ids::kUseTableInDrill);
         m_list = item<DlgComboBox>(ids::kTableList);
         m_useBox->setChecked(m_gs.use_action_table != 0);
-        fillTableList(*m_list, m_gs, m_gs.curr_action_table);
+        fillNameList(*m_list, m_gs.action_tables, m_gs.curr_action_table);
         return true;
     }
 
@@ -61,7 +51,7 @@ protected:
             return;
         case ids::kNewTable:
             if (i >= 0) {
-                fillTableList(*m_list, m_gs, newActionTable(m_gs, i));
+                fillNameList(*m_list, m_gs.action_tables, newActionTable(m_gs, i));
             }
             return;
         case ids::kDeleteTable:
@@ -95,7 +85,7 @@ private:
         const int newPosition = operation();
         m_gs.curr_action_table = static_cast<int16_t>(
             currentTableAfterSort(m_gs, currentBefore, moved, newPosition, current));
-        fillTableList(*m_list, m_gs, newPosition);
+        fillNameList(*m_list, m_gs.action_tables, newPosition);
     }
 
     void deleteTable(int i) {
@@ -107,73 +97,12 @@ private:
                         MsgIcon::Stop);
             return;
         }
-        fillTableList(*m_list, m_gs, deleteActionTable(m_gs, i));
+        fillNameList(*m_list, m_gs.action_tables, deleteActionTable(m_gs, i));
     }
 
     GameState& m_gs;
     DlgCheckBox* m_useBox = nullptr;
     DlgComboBox* m_list = nullptr;
-};
-
-class ActionTableNameDialog : public DialogBase {
-public:
-    explicit ActionTableNameDialog(std::string name)
-        : DialogBase(QStringLiteral("ID_WINRENAMEACTIONTABLE"), kHelpSelActionTable),
-          m_name(std::move(name)) {}
-    const std::string& name() const { return m_name; }
-
-protected:
-    bool onInit() override {
-        m_edit = item<DlgEdit>(ids::kTableName);
-        m_edit->limitText(kMaxNameLength);
-        m_edit->setText(m_name);
-        m_edit->selectRange(0, -1);
-        m_edit->setFocus();
-        return true;
-    }
-    void onCommand(int id, Notify code) override {
-        if (id == kIdOk && code == Notify::Clicked) {
-            m_name = m_edit->getText();
-            endDialogOk();
-            return;
-        }
-        DialogBase::onCommand(id, code);
-    }
-
-private:
-    std::string m_name;
-    DlgEdit* m_edit = nullptr;
-};
-
-class BuiltinActionTableDialog : public DialogBase {
-public:
-    BuiltinActionTableDialog()
-        : DialogBase(QStringLiteral("ID_WINRESETTABLE"), kHelpSelActionTable) {}
-    int chosen() const { return m_chosen; }
-
-protected:
-    bool onInit() override {
-        m_list = item<DlgComboBox>(ids::kBuiltinTables);
-        for (int b = 0; b < kBuiltinActionTableCount; ++b) {
-            m_list->addString(builtinActionTable(b).name);
-        }
-        m_list->setSelection(0);
-        layoutDialogButtons(window());
-        return true;
-    }
-    void onCommand(int id, Notify code) override {
-        if (id == kIdOk && code == Notify::Clicked) {
-            const int b = m_list->getSelection();
-            m_chosen = b >= 0 && b < kBuiltinActionTableCount ? b : -1;
-            endDialogOk();
-            return;
-        }
-        DialogBase::onCommand(id, code);
-    }
-
-private:
-    DlgComboBox* m_list = nullptr;
-    int m_chosen = -1;
 };
 
 } // namespace
@@ -188,14 +117,17 @@ bool runActionTableDialog(QWidget* owner, GameState& gs) {
 }
 
 std::optional<std::string> askActionTableName(QWidget* owner, const std::string& oldName) {
-    ActionTableNameDialog dialog(oldName);
-    if (dialog.exec(owner) != kDialogOk) {
-        return std::nullopt;
-    }
-    return dialog.name();
+    return askRecordName(
+        owner, {QStringLiteral("ID_WINRENAMEACTIONTABLE"), kHelpSelActionTable, ids::kTableName},
+        kMaxNameLength, oldName);
 }
 
 int chooseBuiltinActionTable(QWidget* owner) {
-    BuiltinActionTableDialog dialog;
-    return dialog.exec(owner) == kDialogOk ? dialog.chosen() : -1;
+    std::vector<std::string> names;
+    for (int b = 0; b < kBuiltinActionTableCount; ++b) {
+        names.emplace_back(builtinActionTable(b).name);
+    }
+    return chooseFromNames(
+        owner, {QStringLiteral("ID_WINRESETTABLE"), kHelpSelActionTable, ids::kBuiltinTables},
+        names);
 }

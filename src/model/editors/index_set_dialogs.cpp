@@ -2,6 +2,7 @@
 
 #include "model/editors/index_cell_edit.h"
 #include "model/editors/index_dialog_ids.h"
+#include "model/editors/name_dialogs.h"
 #include "model/game_state.h"
 #include "shell/framework/dialog_base.h"
 #include "shell/framework/help_topics.h"
@@ -13,17 +14,6 @@ namespace ids = index_ids;
 
 constexpr int kMaxNameLength = kIndexSetNameSize - 1;
 
-// The list always shows the collection in its order, so a list position is a set index.
-void fillSetList(DlgComboBox& list, const GameState& gs, int select) {
-    list.clear();
-    for (const IndexSet& set : gs.idxsets) {
-        list.addString(set.name);
-    }
-    if (select >= 0 && select < list.getCount()) {
-        list.setSelection(select);
-    }
-}
-
 class IndexSetDialog : public DialogBase {
 public:
     explicit IndexSetDialog(GameState& gs)
@@ -34,7 +24,7 @@ protected:
         m_useBox = item<DlgCheckBox>(ids::kUseIndices);
         m_list = item<DlgComboBox>(ids::kSetList);
         m_useBox->setChecked(m_gs.use_idxset != 0);
-        fillSetList(*m_list, m_gs, m_gs.curr_idxset);
+        fillNameList(*m_list, m_gs.idxsets, m_gs.curr_idxset);
         return true;
     }
 
@@ -54,13 +44,13 @@ protected:
         case ids::kRename:
             if (i >= 0) {
                 if (auto name = askIndexSetName(window(), m_gs.idxsets[i].name)) {
-                    fillSetList(*m_list, m_gs, renameIndexSet(m_gs, i, *name));
+                    fillNameList(*m_list, m_gs.idxsets, renameIndexSet(m_gs, i, *name));
                 }
             }
             return;
         case ids::kNew:
             if (i >= 0) {
-                fillSetList(*m_list, m_gs, newIndexSet(m_gs, i));
+                fillNameList(*m_list, m_gs.idxsets, newIndexSet(m_gs, i));
             }
             return;
         case ids::kDelete:
@@ -79,7 +69,7 @@ protected:
         case ids::kReset:
             if (i >= 0) {
                 if (const int builtin = chooseBuiltinIndexSet(window()); builtin >= 0) {
-                    fillSetList(*m_list, m_gs, resetIndexSetToBuiltin(m_gs, i, builtin));
+                    fillNameList(*m_list, m_gs.idxsets, resetIndexSetToBuiltin(m_gs, i, builtin));
                 }
             }
             return;
@@ -112,71 +102,12 @@ private:
                         MsgIcon::Stop);
             return;
         }
-        fillSetList(*m_list, m_gs, deleteIndexSet(m_gs, i));
+        fillNameList(*m_list, m_gs.idxsets, deleteIndexSet(m_gs, i));
     }
 
     GameState& m_gs;
     DlgCheckBox* m_useBox = nullptr;
     DlgComboBox* m_list = nullptr;
-};
-
-class IndexSetNameDialog : public DialogBase {
-public:
-    explicit IndexSetNameDialog(std::string name)
-        : DialogBase(QStringLiteral("ID_WinRenameIndexSet"), kHelpSelIndexSet),
-          m_name(std::move(name)) {}
-    const std::string& name() const { return m_name; }
-
-protected:
-    bool onInit() override {
-        m_edit = item<DlgEdit>(ids::kNameEdit);
-        m_edit->limitText(kMaxNameLength);
-        m_edit->setText(m_name);
-        m_edit->selectRange(0, -1);
-        m_edit->setFocus();
-        return true;
-    }
-    void onCommand(int id, Notify code) override {
-        if (id == kIdOk && code == Notify::Clicked) {
-            m_name = m_edit->getText();
-            endDialogOk();
-            return;
-        }
-        DialogBase::onCommand(id, code);
-    }
-
-private:
-    std::string m_name;
-    DlgEdit* m_edit = nullptr;
-};
-
-class BuiltinIndexSetDialog : public DialogBase {
-public:
-    BuiltinIndexSetDialog() : DialogBase(QStringLiteral("ID_WinResetIndexSet"), kHelpSelIndexSet) {}
-    int chosen() const { return m_chosen; }
-
-protected:
-    bool onInit() override {
-        m_list = item<DlgComboBox>(ids::kBuiltinList);
-        for (int b = 0; b < kBuiltinIndexSetCount; ++b) {
-            m_list->addString(builtinIndexSet(b).name);
-        }
-        m_list->setSelection(0);
-        return true;
-    }
-    void onCommand(int id, Notify code) override {
-        if (id == kIdOk && code == Notify::Clicked) {
-            const int b = m_list->getSelection();
-            m_chosen = b >= 0 && b < kBuiltinIndexSetCount ? b : -1;
-            endDialogOk();
-            return;
-        }
-        DialogBase::onCommand(id, code);
-    }
-
-private:
-    DlgComboBox* m_list = nullptr;
-    int m_chosen = -1;
 };
 
 class SecondIndexSetDialog : public DialogBase {
@@ -190,7 +121,7 @@ protected:
         m_list = item<DlgComboBox>(ids::kSecondList);
         const bool hasSecond = m_gs.second_idxset >= 0 && m_gs.second_idxset < m_gs.idxset_count();
         m_useBox->setChecked(hasSecond);
-        fillSetList(*m_list, m_gs, hasSecond ? m_gs.second_idxset : 0);
+        fillNameList(*m_list, m_gs.idxsets, hasSecond ? m_gs.second_idxset : 0);
         return true;
     }
     void onCommand(int id, Notify code) override {
@@ -300,16 +231,18 @@ bool indexSetDialog(QWidget* owner, GameState& gs) {
 }
 
 std::optional<std::string> askIndexSetName(QWidget* owner, const std::string& oldName) {
-    IndexSetNameDialog dialog(oldName);
-    if (dialog.exec(owner) != kDialogOk) {
-        return std::nullopt;
-    }
-    return dialog.name();
+    return askRecordName(owner,
+                         {QStringLiteral("ID_WinRenameIndexSet"), kHelpSelIndexSet, ids::kNameEdit},
+                         kMaxNameLength, oldName);
 }
 
 int chooseBuiltinIndexSet(QWidget* owner) {
-    BuiltinIndexSetDialog dialog;
-    return dialog.exec(owner) == kDialogOk ? dialog.chosen() : -1;
+    std::vector<std::string> names;
+    for (int b = 0; b < kBuiltinIndexSetCount; ++b) {
+        names.emplace_back(builtinIndexSet(b).name);
+    }
+    return chooseFromNames(
+        owner, {QStringLiteral("ID_WinResetIndexSet"), kHelpSelIndexSet, ids::kBuiltinList}, names);
 }
 
 bool chooseSecondIndexSet(QWidget* owner, GameState& gs) {
