@@ -3,6 +3,7 @@
 // modal dialogs driven, app services recorded, widgets rendered to PNG for review.
 
 #include "shell/framework/app_services.h"
+#include "shell/framework/dlg_control.h"
 #include "shell/framework/message.h"
 
 #include <QString>
@@ -45,6 +46,11 @@ void whenModalTitled(const QString& title, std::function<void(QWidget* dialog)> 
 
 // Clicks the control with that controlId in `dialog` (no-op when there is none).
 bool clickControl(QWidget* dialog, int controlId);
+
+// The control with `controlId` in a dialog as the widget type a test drives, or nullptr.
+template <class Widget> Widget* controlOf(QWidget* dialog, int controlId) {
+    return qobject_cast<Widget*>(findControl(dialog, controlId));
+}
 
 // Writes `widget` as <name>.png into $CORVANE_RENDER_DIR when that is set (scripts/render sets
 // it); answers the file written, or "" when rendering is off. Shows and lays out the widget.

@@ -17,15 +17,6 @@ namespace ids = table_ids;
 
 namespace {
 
-QComboBox* comboOf(QWidget* dialog, int id) {
-    return qobject_cast<QComboBox*>(findControl(dialog, id));
-}
-QAbstractButton* buttonOf(QWidget* dialog, int id) {
-    return qobject_cast<QAbstractButton*>(findControl(dialog, id));
-}
-QLineEdit* editOf(QWidget* dialog, int id) {
-    return qobject_cast<QLineEdit*>(findControl(dialog, id));
-}
 QStringList itemsOf(QComboBox* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i) {
@@ -47,14 +38,14 @@ TEST_F(TableDialogsTest, PreferencesShowAndWriteTheRules) {
     gs.table_mistake = 3;
     gs.allow_surrender = 1;
     whenModalTitled("Preferences", [&](QWidget* dialog) {
-        EXPECT_TRUE(buttonOf(dialog, ids::kDoubleAfterSplit)->isChecked());
-        EXPECT_TRUE(buttonOf(dialog, ids::kAllowSurrender)->isChecked());
-        EXPECT_TRUE(buttonOf(dialog, ids::kUseTable)->isChecked());
-        EXPECT_EQ(editOf(dialog, ids::kMistakes)->text(), "3");
+        EXPECT_TRUE(controlOf<QAbstractButton>(dialog, ids::kDoubleAfterSplit)->isChecked());
+        EXPECT_TRUE(controlOf<QAbstractButton>(dialog, ids::kAllowSurrender)->isChecked());
+        EXPECT_TRUE(controlOf<QAbstractButton>(dialog, ids::kUseTable)->isChecked());
+        EXPECT_EQ(controlOf<QLineEdit>(dialog, ids::kMistakes)->text(), "3");
         renderWidget(dialog, "ID_WINPREFERENCES");
-        buttonOf(dialog, ids::kDoubleAfterSplit)->click();
-        buttonOf(dialog, ids::kUseTable)->click();
-        editOf(dialog, ids::kMistakes)->setText("abc"); // letters only: 0
+        controlOf<QAbstractButton>(dialog, ids::kDoubleAfterSplit)->click();
+        controlOf<QAbstractButton>(dialog, ids::kUseTable)->click();
+        controlOf<QLineEdit>(dialog, ids::kMistakes)->setText("abc"); // letters only: 0
         clickControl(dialog, kIdOk);
     });
     EXPECT_TRUE(runPreferences(nullptr, gs, rs));
@@ -66,8 +57,8 @@ TEST_F(TableDialogsTest, PreferencesShowAndWriteTheRules) {
 
 TEST_F(TableDialogsTest, PreferencesCancelKeepsTheRecord) {
     whenModalTitled("Preferences", [&](QWidget* dialog) {
-        buttonOf(dialog, ids::kAllowSurrender)->click();
-        editOf(dialog, ids::kMistakes)->setText("9");
+        controlOf<QAbstractButton>(dialog, ids::kAllowSurrender)->click();
+        controlOf<QLineEdit>(dialog, ids::kMistakes)->setText("9");
         clickControl(dialog, kIdHelp);
         clickControl(dialog, kIdCancel);
     });
@@ -83,7 +74,7 @@ TEST_F(TableDialogsTest, ResetActionsAnsweredNoChangesNothing) {
     const ActionGrid reference = rs.referenceTable;
     messages.answerNext(kMsgNo);
     whenModalTitled("Preferences", [&](QWidget* dialog) {
-        buttonOf(dialog, ids::kAllowSurrender)->click();
+        controlOf<QAbstractButton>(dialog, ids::kAllowSurrender)->click();
         clickControl(dialog, ids::kResetActions);
         clickControl(dialog, kIdOk);
     });
@@ -100,8 +91,8 @@ TEST_F(TableDialogsTest, ResetActionsUsesTheTicksAndSurvivesCancel) {
     const std::string name = currentActionTable(gs).name;
     messages.answerNext(kMsgYes);
     whenModalTitled("Preferences", [&](QWidget* dialog) {
-        buttonOf(dialog, ids::kAllowSurrender)->click();   // ticked, not saved
-        buttonOf(dialog, ids::kDoubleAfterSplit)->click(); // unticked
+        controlOf<QAbstractButton>(dialog, ids::kAllowSurrender)->click();   // ticked, not saved
+        controlOf<QAbstractButton>(dialog, ids::kDoubleAfterSplit)->click(); // unticked
         clickControl(dialog, ids::kResetActions);
         clickControl(dialog, kIdCancel);
     });
@@ -119,14 +110,14 @@ TEST_F(TableDialogsTest, StatsTestsChoices) {
     // "Pairs only" without "Clear statistics", through Preferences' button.
     whenModalTitled("Preferences", [&](QWidget* dialog) {
         whenModalTitled("Clear statistics/tests", [&](QWidget* stats) {
-            EXPECT_TRUE(buttonOf(stats, ids::kClearStatistics)->isChecked());
-            QComboBox* tests = comboOf(stats, ids::kTests);
+            EXPECT_TRUE(controlOf<QAbstractButton>(stats, ids::kClearStatistics)->isChecked());
+            QComboBox* tests = controlOf<QComboBox>(stats, ids::kTests);
             EXPECT_EQ(itemsOf(tests),
                       QStringList({"no change", "clear all", "set all", "Hard hands only",
                                    "Soft hands only", "Pairs only"}));
             EXPECT_EQ(tests->currentIndex(), 0);
             renderWidget(stats, "ID_WINSTATSTESTS");
-            buttonOf(stats, ids::kClearStatistics)->click();
+            controlOf<QAbstractButton>(stats, ids::kClearStatistics)->click();
             tests->setCurrentIndex(5);
             clickControl(stats, kIdOk);
         });
@@ -155,9 +146,9 @@ TEST_F(TableDialogsTest, DeletingTheLastActionTableIsRefused) {
     gs.action_tables.resize(1);
     gs.curr_action_table = 0;
     whenModalTitled("Select Action table", [&](QWidget* dialog) {
-        buttonOf(dialog, ids::kUseTableInDrill)->click();
+        controlOf<QAbstractButton>(dialog, ids::kUseTableInDrill)->click();
         clickControl(dialog, ids::kDeleteTable);
-        EXPECT_EQ(comboOf(dialog, ids::kTableList)->count(), 1);
+        EXPECT_EQ(controlOf<QComboBox>(dialog, ids::kTableList)->count(), 1);
         clickControl(dialog, kIdCancel);
     });
     EXPECT_FALSE(runActionTableDialog(nullptr, gs));
@@ -170,12 +161,12 @@ TEST_F(TableDialogsTest, DeletingTheLastActionTableIsRefused) {
 
 TEST_F(TableDialogsTest, RenameMovesTheEntryAndKeepsItSelected) {
     whenModalTitled("Select Action table", [&](QWidget* dialog) {
-        QComboBox* list = comboOf(dialog, ids::kTableList);
+        QComboBox* list = controlOf<QComboBox>(dialog, ids::kTableList);
         EXPECT_EQ(list->currentIndex(), 1);
         renderWidget(dialog, "ID_WINACTIONTABLE");
         list->setCurrentIndex(0);
         whenModalShown([](QWidget* rename) {
-            QLineEdit* edit = editOf(rename, ids::kTableName);
+            QLineEdit* edit = controlOf<QLineEdit>(rename, ids::kTableName);
             EXPECT_EQ(edit->text(), "Multi1: D8, noDAS, h17, DblAny");
             EXPECT_EQ(edit->selectedText(), edit->text());
             EXPECT_EQ(edit->maxLength(), 39);
@@ -197,10 +188,10 @@ TEST_F(TableDialogsTest, RenameMovesTheEntryAndKeepsItSelected) {
 
 TEST_F(TableDialogsTest, ResetTableRenamesItAndNewTableIsAdded) {
     whenModalTitled("Select Action table", [&](QWidget* dialog) {
-        QComboBox* list = comboOf(dialog, ids::kTableList);
+        QComboBox* list = controlOf<QComboBox>(dialog, ids::kTableList);
         list->setCurrentIndex(0);
         whenModalTitled("Copy default Action table", [](QWidget* reset) {
-            QComboBox* builtins = comboOf(reset, ids::kBuiltinTables);
+            QComboBox* builtins = controlOf<QComboBox>(reset, ids::kBuiltinTables);
             EXPECT_EQ(builtins->count(), 5);
             EXPECT_EQ(builtins->currentIndex(), 0);
             EXPECT_EQ(builtins->itemText(4), "Single3: D1, noDAS, h17, Dbl10-11");
@@ -228,7 +219,7 @@ TEST_F(TableDialogsTest, ResetTableRenamesItAndNewTableIsAdded) {
 
 TEST_F(TableDialogsTest, RenameCancelledKeepsTheName) {
     whenModalShown([](QWidget* rename) {
-        editOf(rename, ids::kTableName)->setText("Other");
+        controlOf<QLineEdit>(rename, ids::kTableName)->setText("Other");
         clickControl(rename, kIdCancel);
     });
     EXPECT_FALSE(askActionTableName(nullptr, "Mine").has_value());

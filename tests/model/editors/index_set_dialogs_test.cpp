@@ -18,16 +18,6 @@ namespace ids = index_ids;
 
 namespace {
 
-QComboBox* comboOf(QWidget* dialog, int id) {
-    return qobject_cast<QComboBox*>(findControl(dialog, id));
-}
-QAbstractButton* buttonOf(QWidget* dialog, int id) {
-    return qobject_cast<QAbstractButton*>(findControl(dialog, id));
-}
-QLineEdit* editOf(QWidget* dialog, int id) {
-    return qobject_cast<QLineEdit*>(findControl(dialog, id));
-}
-
 bool sameSets(const std::vector<IndexSet>& a, const std::vector<IndexSet>& b) {
     if (a.size() != b.size()) {
         return false;
@@ -53,7 +43,7 @@ TEST_F(IndexSetDialogsTest, CancelPutsBackEverythingDoneInTheDialog) {
     gs.second_idxset = 3;
     const std::vector<IndexSet> before = gs.idxsets;
     whenModalShown([&](QWidget* dialog) {
-        QComboBox* list = comboOf(dialog, ids::kSetList);
+        QComboBox* list = controlOf<QComboBox>(dialog, ids::kSetList);
         EXPECT_EQ(list->currentIndex(), 2);
         EXPECT_EQ(list->currentText(), "Tamburin High-Low");
         renderWidget(dialog, "ID_WinIndexSet");
@@ -64,9 +54,9 @@ TEST_F(IndexSetDialogsTest, CancelPutsBackEverythingDoneInTheDialog) {
         clickControl(dialog, ids::kDelete);
         EXPECT_EQ(list->count(), 5);
         whenModalShown([](QWidget* second) {
-            EXPECT_TRUE(buttonOf(second, ids::kUseSecond)->isChecked());
+            EXPECT_TRUE(controlOf<QAbstractButton>(second, ids::kUseSecond)->isChecked());
             renderWidget(second, "ID_WinSecondIndexSet");
-            buttonOf(second, ids::kUseSecond)->click();
+            controlOf<QAbstractButton>(second, ids::kUseSecond)->click();
             clickControl(second, kIdOk);
         });
         clickControl(dialog, ids::kSecond);
@@ -81,7 +71,7 @@ TEST_F(IndexSetDialogsTest, CancelPutsBackEverythingDoneInTheDialog) {
 
 TEST_F(IndexSetDialogsTest, OkKeepsTheChangesAndTheSelection) {
     whenModalShown([&](QWidget* dialog) {
-        buttonOf(dialog, ids::kUseIndices)->click();
+        controlOf<QAbstractButton>(dialog, ids::kUseIndices)->click();
         clickControl(dialog, ids::kNew);
         clickControl(dialog, kIdOk);
     });
@@ -107,10 +97,10 @@ TEST_F(IndexSetDialogsTest, DeletingTheOnlySetIsRefused) {
 
 TEST_F(IndexSetDialogsTest, RenameResetClearAndResetTests) {
     whenModalShown([&](QWidget* dialog) {
-        QComboBox* list = comboOf(dialog, ids::kSetList);
+        QComboBox* list = controlOf<QComboBox>(dialog, ids::kSetList);
         list->setCurrentIndex(0); // "Red 7: Multi"
         whenModalShown([](QWidget* rename) {
-            QLineEdit* edit = editOf(rename, ids::kNameEdit);
+            QLineEdit* edit = controlOf<QLineEdit>(rename, ids::kNameEdit);
             EXPECT_EQ(edit->text(), "Red 7: Multi");
             EXPECT_EQ(edit->selectedText(), "Red 7: Multi");
             EXPECT_EQ(edit->maxLength(), 39);
@@ -123,7 +113,7 @@ TEST_F(IndexSetDialogsTest, RenameResetClearAndResetTests) {
         EXPECT_EQ(list->currentText(), "Zulu");
 
         whenModalShown([](QWidget* reset) {
-            QComboBox* builtins = comboOf(reset, ids::kBuiltinList);
+            QComboBox* builtins = controlOf<QComboBox>(reset, ids::kBuiltinList);
             EXPECT_EQ(builtins->currentIndex(), 0);
             EXPECT_EQ(builtins->itemText(1), "Tamburin High-Low");
             renderWidget(reset, "ID_WinResetIndexSet");
@@ -173,16 +163,16 @@ TEST_F(IndexDialogTest, ShowsTheCellAndUntickingKeepsItsIndex) {
     // "Tamburin High-Low", 12 against 2: stand at 3 or more.
     const IndexCell before = cell(4, 0);
     whenModalShown([&](QWidget* dialog) {
-        EXPECT_EQ(editOf(dialog, ids::kHand)->text(), "12");
-        EXPECT_EQ(editOf(dialog, ids::kDealer)->text(), "2");
-        EXPECT_TRUE(buttonOf(dialog, ids::kUseIndex)->isChecked());
-        EXPECT_EQ(comboOf(dialog, ids::kCompare)->currentText(), ">=");
-        EXPECT_EQ(editOf(dialog, ids::kValue)->text(), "3");
-        EXPECT_EQ(comboOf(dialog, ids::kAction)->currentText(), "Stand");
-        EXPECT_EQ(comboOf(dialog, ids::kAction)->itemText(3), "Double");
-        EXPECT_EQ(editOf(dialog, ids::kRatherThan)->text(), "Hit");
+        EXPECT_EQ(controlOf<QLineEdit>(dialog, ids::kHand)->text(), "12");
+        EXPECT_EQ(controlOf<QLineEdit>(dialog, ids::kDealer)->text(), "2");
+        EXPECT_TRUE(controlOf<QAbstractButton>(dialog, ids::kUseIndex)->isChecked());
+        EXPECT_EQ(controlOf<QComboBox>(dialog, ids::kCompare)->currentText(), ">=");
+        EXPECT_EQ(controlOf<QLineEdit>(dialog, ids::kValue)->text(), "3");
+        EXPECT_EQ(controlOf<QComboBox>(dialog, ids::kAction)->currentText(), "Stand");
+        EXPECT_EQ(controlOf<QComboBox>(dialog, ids::kAction)->itemText(3), "Double");
+        EXPECT_EQ(controlOf<QLineEdit>(dialog, ids::kRatherThan)->text(), "Hit");
         renderWidget(dialog, "ID_WinIndex");
-        buttonOf(dialog, ids::kUseIndex)->click();
+        controlOf<QAbstractButton>(dialog, ids::kUseIndex)->click();
         clickControl(dialog, kIdOk);
     });
     EXPECT_TRUE(editIndexCell(4, 0, nullptr, gs, rs));
@@ -192,15 +182,15 @@ TEST_F(IndexDialogTest, ShowsTheCellAndUntickingKeepsItsIndex) {
 
 TEST_F(IndexDialogTest, HalfPointValuesAndRefusals) {
     whenModalShown([&](QWidget* dialog) {
-        editOf(dialog, ids::kValue)->setText("1.2");
+        controlOf<QLineEdit>(dialog, ids::kValue)->setText("1.2");
         clickControl(dialog, kIdOk); // refused: the dialog stays open
         EXPECT_TRUE(dialog->isVisible());
-        comboOf(dialog, ids::kCompare)->setCurrentIndex(kCmpLess);
-        comboOf(dialog, ids::kAction)->setCurrentIndex(kSurrender);
+        controlOf<QComboBox>(dialog, ids::kCompare)->setCurrentIndex(kCmpLess);
+        controlOf<QComboBox>(dialog, ids::kAction)->setCurrentIndex(kSurrender);
         // The refused text is selected, so typing replaces it.
-        EXPECT_EQ(editOf(dialog, ids::kValue)->selectedText(), "1.2");
-        QTest::keyClicks(editOf(dialog, ids::kValue), "-.5");
-        buttonOf(dialog, ids::kUseIndex)->click();
+        EXPECT_EQ(controlOf<QLineEdit>(dialog, ids::kValue)->selectedText(), "1.2");
+        QTest::keyClicks(controlOf<QLineEdit>(dialog, ids::kValue), "-.5");
+        controlOf<QAbstractButton>(dialog, ids::kUseIndex)->click();
         clickControl(dialog, kIdOk);
     });
     EXPECT_TRUE(editIndexCell(8, 6, nullptr, gs, rs)); // 16 against 8: not in use before
@@ -220,8 +210,8 @@ TEST_F(IndexDialogTest, CancelChangesNothingAndRatherThanFollowsTheTableInUse) {
         gs.use_action_table = static_cast<int16_t>(use);
         QString rather;
         whenModalShown([&](QWidget* dialog) {
-            rather = editOf(dialog, ids::kRatherThan)->text();
-            editOf(dialog, ids::kValue)->setText("7");
+            rather = controlOf<QLineEdit>(dialog, ids::kRatherThan)->text();
+            controlOf<QLineEdit>(dialog, ids::kValue)->setText("7");
             clickControl(dialog, kIdHelp);
             clickControl(dialog, kIdCancel);
         });
