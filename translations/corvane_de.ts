@@ -3448,8 +3448,8 @@ Orvell ist für die Verwendung mit Corvane gemacht. Sind beide installiert, lass
 <context>
     <name>main</name>
     <message>
-        <source>Start, show the first page, and end once it has been painted, without writing the state file (start-up benchmarks and smoke tests).</source>
-        <translation>Starten, die erste Seite zeigen und enden, sobald sie gezeichnet ist, ohne die Zustandsdatei zu schreiben (Startzeitmessungen und Smoke-Tests).</translation>
+        <source>Start, show the first page, print &quot;shown&quot; once it has been painted and end, without writing the state file (start-up benchmarks and smoke tests).</source>
+        <translation>Starten, die erste Seite zeigen, „shown“ ausgeben, sobald sie gezeichnet ist, und enden, ohne die Zustandsdatei zu schreiben (Startzeitmessungen und Smoke-Tests).</translation>
     </message>
     <message>
         <source>Trainer for blackjack basic strategy and card counting.</source>

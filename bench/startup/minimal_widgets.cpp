@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 class FirstPaint : public QLabel {
 public:
@@ -14,7 +16,11 @@ protected:
         QLabel::paintEvent(event);
         if (!m_painted) {
             m_painted = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                std::fputs("shown\n", stdout); // as corvane --quit-when-shown does
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
     }
 

@@ -40,8 +40,8 @@ QCommandLineOption quitWhenShownOption() {
     return QCommandLineOption(
         QStringLiteral("quit-when-shown"),
         QCoreApplication::translate(
-            "main", "Start, show the first page, and end once it has been painted, without "
-                    "writing the state file (start-up benchmarks and smoke tests)."));
+            "main", "Start, show the first page, print \"shown\" once it has been painted and "
+                    "end, without writing the state file (start-up benchmarks and smoke tests)."));
 }
 
 void setUpParser(QCommandLineParser& parser, const QCommandLineOption& quitWhenShown) {

@@ -578,7 +578,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (m_quitWhenShown && event->type() == QEvent::Paint) {
         m_quitWhenShown = false;
         m_ending = true; // nothing is written on this way out
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(0, qApp, [] {
+            // The start-up benchmark times the start to this line, not the way out.
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }

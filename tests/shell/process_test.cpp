@@ -216,6 +216,8 @@ TEST_F(ProgramTest, QuitWhenShownEndsWithZeroAndWritesNothing) {
     ASSERT_TRUE(run->waitForFinished(30000));
     EXPECT_EQ(run->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+    // The start-up benchmark's mark of the first frame.
+    EXPECT_EQ(run->readAllStandardOutput(), "shown\n");
     EXPECT_FALSE(QFileInfo::exists(QDir(m_sync.path()).filePath(QStringLiteral("corvane.dat"))));
 }
 
