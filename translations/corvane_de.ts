@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>How many decks are left, and what is the true count? (%1, divide by %2, %3)</source>
-        <translation>Wie viele Decks sind noch übrig, und wie hoch ist der True Count? (%1, geteilt durch %2, %3)</translation>
+        <translation>Wie viele Decks sind noch übrig, und wie hoch ist der True Count? (auf %1 genau, geteilt durch %2, %3)</translation>
     </message>
     <message>
         <source>How many decks are left? (to the %1)</source>
@@ -2350,6 +2350,41 @@ Spielers</translation>
     <message>
         <source>face-down card</source>
         <translation>verdeckte Karte</translation>
+    </message>
+</context>
+<context>
+    <name>LabelsInSentence</name>
+    <message>
+        <source>Quarter deck</source>
+        <translation>ein Viertel-Deck</translation>
+    </message>
+    <message>
+        <source>Half deck</source>
+        <translation>ein halbes Deck</translation>
+    </message>
+    <message>
+        <source>Full decks</source>
+        <translation>ganze Decks</translation>
+    </message>
+    <message>
+        <source>Half decks</source>
+        <translation>halbe Decks</translation>
+    </message>
+    <message>
+        <source>Quarter decks</source>
+        <translation>Viertel-Decks</translation>
+    </message>
+    <message>
+        <source>Truncate</source>
+        <translation>abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>kaufmännisch gerundet</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>abgerundet</translation>
     </message>
 </context>
 <context>

@@ -34,9 +34,26 @@ QString decksText(int quarters) {
                          : DeckWindow::tr("%1 decks").arg(qs(formatQuarters(quarters)));
 }
 
-// An option's label inside a sentence: English lowers its first letter, a translation is
-// written as the sentence needs it.
+// The options' labels as a sentence writes them, where a language writes them otherwise than in
+// a list (German: "ganze Decks" in the question, "Ganze Decks" in the options' list). Listed for
+// the translation tools only: the labels come from the rules library.
+[[maybe_unused]] constexpr const char* kLabelsInSentence[] = {
+    QT_TRANSLATE_NOOP("LabelsInSentence", "Quarter deck"),
+    QT_TRANSLATE_NOOP("LabelsInSentence", "Half deck"),
+    QT_TRANSLATE_NOOP("LabelsInSentence", "Full decks"),
+    QT_TRANSLATE_NOOP("LabelsInSentence", "Half decks"),
+    QT_TRANSLATE_NOOP("LabelsInSentence", "Quarter decks"),
+    QT_TRANSLATE_NOOP("LabelsInSentence", "Truncate"),
+    QT_TRANSLATE_NOOP("LabelsInSentence", "Nearest"),
+    QT_TRANSLATE_NOOP("LabelsInSentence", "Floor"),
+};
+
+// An option's label inside a sentence: its sentence form where the language has one, else its
+// list form, which English writes with a small first letter.
 QString inSentence(const char* label) {
+    const QString own = QCoreApplication::translate("LabelsInSentence", label);
+    if (own != QLatin1String(label))
+        return own;
     const QString text = QCoreApplication::translate("Labels", label);
     return text == QLatin1String(label) ? text.toLower() : text;
 }

@@ -4,6 +4,7 @@
 #include "deck/deck_store.h"
 #include "deck/help_ids.h"
 #include "framework/option_store.h"
+#include "framework/translations.h"
 #include "support/ui_harness.h"
 
 #include <QCheckBox>
@@ -177,6 +178,29 @@ TEST(DeckPage, OptionsDialogChangesTheGradingAndIsKept) {
     });
     window.openOptions();
     EXPECT_EQ(window.options().shoeDecks, 2);
+}
+
+// The options' labels inside the question: English writes them small, German as its sentence
+// needs them, not as the options' list does ("Ganze Decks").
+TEST(DeckPage, TheQuestionWritesTheOptionsAsASentence) {
+    struct RunLanguageAfterwards {
+        ~RunLanguageAfterwards() { applyTestLanguage(); }
+    } restore;
+    MemoryStore store;
+    removeTranslations();
+    {
+        DeckWindow window;
+        window.setQuestion(kThreeLeft);
+        EXPECT_TRUE(window.resultLabel()->text().endsWith(
+            QStringLiteral("(half deck, divide by full decks, floor)")))
+            << window.resultLabel()->text().toStdString();
+    }
+    ASSERT_TRUE(installTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    DeckWindow window;
+    window.setQuestion(kThreeLeft);
+    EXPECT_TRUE(window.resultLabel()->text().endsWith(
+        QStringLiteral("(auf ein halbes Deck genau, geteilt durch ganze Decks, abgerundet)")))
+        << window.resultLabel()->text().toStdString();
 }
 
 TEST(DeckPage, StoredOptionsAreRepaired) {
