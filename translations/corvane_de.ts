@@ -2481,6 +2481,10 @@ Spielers</translation>
         <source>Reset actions</source>
         <translation>Aktionen zurücksetzen</translation>
     </message>
+    <message>
+        <source>Dar&amp;k palette</source>
+        <translation>Dun&amp;kle Farben</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

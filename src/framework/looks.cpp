@@ -1,7 +1,10 @@
 #include "framework/looks.h"
 
+#include "framework/app_style.h"
+
 #include <QApplication>
 #include <QColor>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
 #include <QStyleFactory>
@@ -29,6 +32,30 @@ QString chosenPalette() {
     if (!fromEnvironment.isEmpty())
         return fromEnvironment.trimmed().toLower();
     return QSettings().value(QStringLiteral("Looks/palette")).toString().trimmed().toLower();
+}
+
+// What the dark palette replaces: the name of the style the program started with (the
+// platform's), kept so that turning it off goes back to that style.
+struct StartLooks {
+    QString styleName;
+    bool dark = false;
+};
+
+StartLooks& startLooks() {
+    static StartLooks looks;
+    return looks;
+}
+
+void rememberStartStyle() {
+    StartLooks& looks = startLooks();
+    if (!looks.styleName.isEmpty())
+        return;
+    const QStyle* style = QApplication::style();
+    // Behind the program's proxy stands the style it wraps.
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style); proxy && proxy->baseStyle())
+        style = proxy->baseStyle();
+    if (style)
+        looks.styleName = style->name();
 }
 
 } // namespace
@@ -68,11 +95,33 @@ QPalette darkPalette() {
 bool applyPaletteChoice() {
     if (chosenPalette() != QLatin1String("dark"))
         return false;
+    rememberStartStyle();
     // Fusion draws every control from the palette; platform styles may not.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
     QApplication::setPalette(darkPalette());
+    startLooks().dark = true;
     return true;
+}
+
+bool darkPaletteOn() {
+    return startLooks().dark;
+}
+
+void setDarkPalette(bool on) {
+    if (on)
+        QSettings().setValue(QStringLiteral("Looks/palette"), QStringLiteral("dark"));
+    else
+        QSettings().remove(QStringLiteral("Looks/palette"));
+    if (on == startLooks().dark)
+        return;
+    rememberStartStyle();
+    const QString styleName = on ? QStringLiteral("Fusion") : startLooks().styleName;
+    if (QStyle* base = QStyleFactory::create(styleName))
+        QApplication::setStyle(makeAppStyle(base));
+    // An empty palette is the style's or the desktop's own one.
+    QApplication::setPalette(on ? darkPalette() : QPalette());
+    startLooks().dark = on;
 }
 
 bool isDark(const QPalette& palette) {

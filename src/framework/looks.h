@@ -19,6 +19,14 @@ QPalette darkPalette();
 // nothing changes.
 bool applyPaletteChoice();
 
+// Whether the dark palette is on now.
+bool darkPaletteOn();
+
+// Turns the dark palette on (over Fusion) or off (back to the style and palette the program
+// started with) at once, in every window, and keeps the choice for later starts under
+// Looks/palette.
+void setDarkPalette(bool on);
+
 // Whether `palette` is a dark one (light text over a dark window).
 bool isDark(const QPalette& palette);
 

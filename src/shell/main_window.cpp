@@ -203,6 +203,10 @@ void MainWindow::createMenus() {
     // Not a mode: it hands the state over to the companion program, and is never checked.
     add(view, kCmdCompanionMode, tr("&Orvell Mode"));
     add(view, kCmdProgress, tr("&Progress..."));
+    view->addSeparator();
+    QAction* dark = add(view, kCmdDarkPalette, tr("Dar&k palette"));
+    dark->setCheckable(true);
+    dark->setChecked(darkPaletteOn());
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     add(help, kCmdHelpTopics, tr("&Help topics..."));
@@ -327,6 +331,10 @@ void MainWindow::command(int id) {
         break;
     case kCmdProgress:
         showProgress();
+        break;
+    case kCmdDarkPalette:
+        setDarkPalette(!darkPaletteOn());
+        m_actions[kCmdDarkPalette]->setChecked(darkPaletteOn());
         break;
     case kCmdExportHistory:
         progress::exportHistory(this, *m_history);

@@ -45,6 +45,7 @@ enum Command : int {
     kCmdOpenLibrary = 40104, // the settings files shipped in the data folder
     kCmdProgress = 40105,
     kCmdExportHistory = 40106,
+    kCmdDarkPalette = 40107,
 };
 
 class MainWindow : public QMainWindow, public ui::AppServices {

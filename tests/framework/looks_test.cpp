@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,14 @@ class HugeDialog : public QDialog {
 public:
     QSize sizeHint() const override { return {5000, 4000}; }
 };
+
+// The style behind the program's proxy, if it has one.
+QString baseStyleName() {
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style); proxy && proxy->baseStyle())
+        style = proxy->baseStyle();
+    return style->name();
+}
 
 QRect available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -56,11 +66,38 @@ TEST(Palette, DarkIsAppliedOnlyWhenChosen) {
     EXPECT_GE(contrastRatio(QApplication::palette().color(QPalette::Text),
                             QApplication::palette().color(QPalette::Base)),
               7.0);
+    setDarkPalette(false);
     QApplication::setPalette(before);
     if (chosen.isEmpty())
         qunsetenv("CORVANE_PALETTE");
     else
         qputenv("CORVANE_PALETTE", chosen);
+}
+
+// The View menu's choice: on and off at once, in a window already open, and kept for the next
+// start; off goes back to the look the program started with.
+TEST(Palette, TurningDarkOnAndOffSwitchesOpenWindowsAndIsKept) {
+    const bool startedDark = darkPaletteOn();
+    const QString startStyle = baseStyleName();
+    QWidget window;
+    window.show();
+    setDarkPalette(true);
+    QCoreApplication::processEvents(); // the change reaches open windows as an event
+    EXPECT_TRUE(darkPaletteOn());
+    EXPECT_TRUE(isDark(QApplication::palette()));
+    EXPECT_TRUE(isDark(window.palette()));
+    EXPECT_EQ(QSettings().value(QStringLiteral("Looks/palette")).toString(), "dark");
+
+    setDarkPalette(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(darkPaletteOn());
+    EXPECT_FALSE(isDark(window.palette()));
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("Looks/palette")));
+    if (startedDark) {
+        setDarkPalette(true); // the run's own look (the dark render pass)
+    } else {
+        EXPECT_EQ(baseStyleName(), startStyle);
+    }
 }
 
 } // namespace

@@ -183,9 +183,10 @@ TEST_F(MainWindowTest, MenusInDesktopOrderWithTheirCommands) {
                                               "S&witch to Orvell", "&Preferences",
                                               "Export &history...", "E&xit"}));
     EXPECT_EQ(items[1], (std::vector<QString>{"&Undo", "&Redo"}));
-    EXPECT_EQ(items[2], (std::vector<QString>{"&Drill Mode", "&Table Mode", "&Memorize Mode",
-                                              "&Action Mode", "&Count Mode", "&Index Mode",
-                                              "D&eck Mode", "&Orvell Mode", "&Progress..."}));
+    EXPECT_EQ(items[2],
+              (std::vector<QString>{"&Drill Mode", "&Table Mode", "&Memorize Mode", "&Action Mode",
+                                    "&Count Mode", "&Index Mode", "D&eck Mode", "&Orvell Mode",
+                                    "&Progress...", "-", "Dar&k palette"}));
     EXPECT_EQ(items[3], (std::vector<QString>{"&Help topics...", "-", "&About"}));
 
     renderWidget(m_window, QStringLiteral("main_window"));
