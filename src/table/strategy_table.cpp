@@ -85,6 +85,36 @@ void StrategyTable::answer(int action, const MistakeReport& report) {
     }
 }
 
+void StrategyTable::rememberActions() {
+    m_rememberedTable = m_gs.curr_action_table;
+    m_rememberedActions = currentActionTable(m_gs).actions;
+}
+
+bool StrategyTable::followChangedCell() {
+    const bool sameTable = m_rememberedTable == m_gs.curr_action_table;
+    const ActionGrid& now = currentActionTable(m_gs).actions;
+    int changed = -1;
+    int differences = 0;
+    for (int cell = 0; sameTable && cell < kCellCount && differences < 2; ++cell) {
+        if (now[static_cast<size_t>(cell)] != m_rememberedActions[static_cast<size_t>(cell)]) {
+            changed = cell;
+            ++differences;
+        }
+    }
+    rememberActions();
+    if (mode() != kModeAction || differences != 1) {
+        return false;
+    }
+    const int row = changed / kColumnCount;
+    if (sectionOfRow(row) != section()) {
+        selectSection(sectionOfRow(row));
+    }
+    m_highlightRow = row - firstRow();
+    m_highlightColumn = changed % kColumnCount;
+    clampHighlight();
+    return true;
+}
+
 bool StrategyTable::highlightedTested() const {
     return m_gs.cell_stats.isTested(highlightedCell());
 }

@@ -4,6 +4,7 @@
 // Memorize and Action modes. The page object keeps one StrategyTable for the whole run, so
 // the highlight survives the page window; the window binds it to controls and paints it.
 
+#include "model/strategy_grid.h"
 #include "table/memorize.h"
 
 #include <string>
@@ -52,6 +53,14 @@ public:
     // first. Other modes ignore it.
     void answer(int action, const MistakeReport& report = {});
 
+    // Action mode follows a change made elsewhere (Edit > Undo or Redo of a cell) as an editor's
+    // caret does: when exactly one cell of the current action table differs from the table as
+    // last remembered, the highlight moves onto it, to its section if need be. Either way the
+    // table is remembered as it now is. Answers whether the highlight moved.
+    bool followChangedCell();
+    // Remembers the current action table as it is (after the page's own changes).
+    void rememberActions();
+
     // The "Test" box: the highlighted cell's `tested` flag.
     bool highlightedTested() const;
     void setHighlightedTested(bool on);
@@ -71,6 +80,8 @@ private:
     int m_highlightRow = 0;
     int m_highlightColumn = 0;
     int m_sectionRows = 9;
+    int m_rememberedTable = -1; // none yet
+    model::ActionGrid m_rememberedActions = {};
 };
 
 } // namespace corvane::table

@@ -161,6 +161,7 @@ int StrategyTablePage::onClose(QWidget*, int) {
 
 void StrategyTablePage::refresh(bool reset) {
     m_table.refresh(reset);
+    m_table.rememberActions();
     if (!isOpen()) {
         return;
     }
@@ -185,6 +186,12 @@ void StrategyTablePage::announceEdit() {
 
 void StrategyTablePage::reread() {
     if (!isOpen()) {
+        return;
+    }
+    // A cell put back by Undo (or again by Redo) takes the highlight, as an editor's caret goes
+    // to the change, so that it can be answered again at once.
+    if (m_table.followChangedCell()) {
+        refresh(false);
         return;
     }
     m_table.refresh(false);
@@ -317,6 +324,7 @@ void StrategyTablePage::answer(int action) {
     if (memorizing && rightPlay == action) {
         recordMemorize(cell, action, action, true);
     }
+    m_table.rememberActions(); // the page's own change: the highlight has moved on past it
     fill();
     if (writes) {
         m_session.recordEdit(before,

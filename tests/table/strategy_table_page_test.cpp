@@ -148,6 +148,32 @@ TEST_F(StrategyTablePageTest, KeysAnswerInActionModeAndSwitchSections) {
     EXPECT_EQ(page.table().highlightColumn(), 3);
 }
 
+// Undo puts an answered cell back and takes the highlight there, in its section, so that the
+// cell can be answered again at once; Redo goes there too.
+TEST_F(StrategyTablePageTest, UndoAndRedoOfACellTakeTheHighlightOntoIt) {
+    open(kModeAction, kSectionHard);
+    page.table().tap(4, 7);
+    const size_t at = static_cast<size_t>(cellIndex(4, 7));
+    const uint8_t was = currentActionTable(gs).actions[at];
+    const bool stand = was != kStand;
+    key(stand ? Qt::Key_S : Qt::Key_H);
+    EXPECT_EQ(page.table().highlightColumn(), 8); // moved on
+    key(Qt::Key_2);                               // the soft hands
+    page.table().tap(1, 1);
+
+    session.undoStack().undo();
+    EXPECT_EQ(currentActionTable(gs).actions[at], was);
+    EXPECT_EQ(gs.play_table, kSectionHard);
+    EXPECT_EQ(page.table().highlightRow(), 4);
+    EXPECT_EQ(page.table().highlightColumn(), 7);
+
+    page.table().tap(0, 0);
+    session.undoStack().redo();
+    EXPECT_EQ(currentActionTable(gs).actions[at], stand ? kStand : kHit);
+    EXPECT_EQ(page.table().highlightRow(), 4);
+    EXPECT_EQ(page.table().highlightColumn(), 7);
+}
+
 // Action keys answer only in Action Mode and only bare: with Ctrl they are the menu's (Save,
 // History, Deck) and must leave the table alone.
 TEST_F(StrategyTablePageTest, ActionKeysDoNothingInTableModeOrWithCtrl) {

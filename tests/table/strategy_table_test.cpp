@@ -131,6 +131,42 @@ TEST_F(StrategyTableTest, ActionModeStoresAndWrapsFromTheLastCellToTheFirst) {
     EXPECT_EQ(table.highlightColumn(), 0);
 }
 
+// A change made elsewhere (Undo, Redo) to one cell of the current table takes the highlight,
+// to the cell's section if need be; more than one changed cell, another table or another mode
+// leave it where it is.
+TEST_F(StrategyTableTest, ActionModeFollowsASingleChangedCell) {
+    enter(kModeAction, kSectionHard);
+    table.tap(2, 3);
+    ActionGrid& actions = currentActionTable(gs).actions;
+    const auto flip = [&](int row, int column) {
+        uint8_t& a = actions[static_cast<size_t>(cellIndex(row, column))];
+        a = a == kStand ? kHit : kStand;
+    };
+
+    EXPECT_FALSE(table.followChangedCell()); // nothing changed
+    flip(20, 4);                             // a pair, outside the shown section
+    EXPECT_TRUE(table.followChangedCell());
+    EXPECT_EQ(table.section(), kSectionPairs);
+    EXPECT_EQ(table.highlightedGridRow(), 20);
+    EXPECT_EQ(table.highlightColumn(), 4);
+    EXPECT_FALSE(table.followChangedCell()) << "the change is remembered";
+
+    flip(18, 1);
+    flip(19, 1);
+    EXPECT_FALSE(table.followChangedCell());
+    EXPECT_EQ(table.highlightedGridRow(), 20);
+
+    gs.curr_action_table = static_cast<int16_t>(gs.curr_action_table == 0 ? 1 : 0);
+    flip(17, 0);
+    EXPECT_FALSE(table.followChangedCell()) << "another table";
+
+    enter(kModeTable, kSectionHard);
+    table.rememberActions();
+    flip(5, 5);
+    EXPECT_FALSE(table.followChangedCell());
+    EXPECT_EQ(table.highlightedGridRow(), 0);
+}
+
 TEST_F(StrategyTableTest, AnswersDoNothingInTableAndIndexModes) {
     const ActionTable before = currentActionTable(gs);
     for (int mode : {kModeTable, kModeIndex}) {
