@@ -2979,7 +2979,7 @@ Sie können zwei Arten von Dateien angeben:
     </message>
     <message>
         <source>&amp;Show on the grid:</source>
-        <translation>In der Tabelle &amp;zeigen:</translation>
+        <translation>In der &amp;Tabelle zeigen:</translation>
     </message>
     <message>
         <source>No answers recorded in this period.</source>

@@ -3,6 +3,7 @@
 #include "model/message_icon.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -78,6 +79,25 @@ void removeTranslations() {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+}
+
+QString installedLanguage() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr)
+        return {};
+    const auto translators =
+        app->findChildren<QTranslator*>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly);
+    for (const QTranslator* translator : translators) {
+        // Qt's own translator may be installed for a language the program has no texts in.
+        if (dynamic_cast<const ProgramTranslator*>(translator) == nullptr)
+            continue;
+        if (translator->language().isEmpty()) // a file without its language: corvane_de.qm
+            return QFileInfo(translator->filePath())
+                .completeBaseName()
+                .section(QLatin1Char('_'), 1, 1);
+        return QLocale(translator->language()).name().section(QLatin1Char('_'), 0, 0);
+    }
+    return {};
 }
 
 } // namespace corvane::ui

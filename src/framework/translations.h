@@ -3,6 +3,7 @@
 // both for one locale. English needs no translation: its texts are the sources themselves.
 
 #include <QLocale>
+#include <QString>
 
 namespace corvane::ui {
 
@@ -13,5 +14,9 @@ namespace corvane::ui {
 bool installTranslations(const QLocale& locale);
 // Removes what installTranslations installed: the texts are English again (tests).
 void removeTranslations();
+// The language of the program's own translation now installed, as a bare language code ("de"),
+// or "" while the texts are English. Whatever else follows the UI language (the help file) asks
+// this, so that it always agrees with the texts on screen.
+QString installedLanguage();
 
 } // namespace corvane::ui

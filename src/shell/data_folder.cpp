@@ -1,8 +1,11 @@
 #include "shell/data_folder.h"
 
+#include "framework/translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace corvane::shell {
 
@@ -23,11 +26,24 @@ QString dataFolder() {
 }
 
 QString helpFilePath() {
+    return helpFilePath(ui::installedLanguage());
+}
+
+QString helpFilePath(const QString& language) {
+    QStringList names;
+    if (!language.isEmpty())
+        names << QStringLiteral("corvanehelp_%1.htm").arg(language);
+    names << QStringLiteral("corvanehelp.htm");
     const QString folder = dataFolder();
-    if (!folder.isEmpty()) {
-        const QString path = QDir(folder).filePath(QStringLiteral("corvanehelp.htm"));
-        if (QFileInfo::exists(path))
-            return path;
+    for (const QString& name : names) {
+        if (!folder.isEmpty()) {
+            const QString path = QDir(folder).filePath(name);
+            if (QFileInfo::exists(path))
+                return path;
+        }
+        const QString builtIn = QStringLiteral(":/help/") + name;
+        if (QFileInfo::exists(builtIn))
+            return builtIn;
     }
     return QStringLiteral(":/help/corvanehelp.htm");
 }

@@ -9,7 +9,10 @@ namespace corvane::shell {
 
 // The data folder, or "" when neither place holds one.
 QString dataFolder();
-// The help file: the data folder's copy, else the one compiled into the program.
+// The help file in the UI language: the data folder's copy, else the one compiled into the
+// program; English (corvanehelp.htm) where that language has no help file of its own.
 QString helpFilePath();
+// The same for a given language code ("de" looks for corvanehelp_de.htm; "" is English).
+QString helpFilePath(const QString& language);
 
 } // namespace corvane::shell

@@ -37,6 +37,7 @@ QSet<QString> placeholders(const QString& text) {
 TEST(Translations, GermanReachesMessagesQtFreeTextsAndQualifiedContexts) {
     EnglishAfterwards english;
     ASSERT_TRUE(installTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    EXPECT_EQ(installedLanguage(), "de");
 
     // The message seam translates a marked literal, caption and text alike.
     MessageRecorder messages;
@@ -62,18 +63,22 @@ TEST(Translations, GermanReachesMessagesQtFreeTextsAndQualifiedContexts) {
     // Qt's own texts, where the system has its German translation.
     const QString qtBase =
         QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
-    if (QFileInfo::exists(qtBase))
+    if (QFileInfo::exists(qtBase)) {
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    }
 }
 
 TEST(Translations, ALanguageWithoutTranslationAndRemovalLeaveEnglish) {
     EnglishAfterwards english;
     ASSERT_TRUE(installTranslations(QLocale(QLocale::German)));
     removeTranslations();
+    EXPECT_EQ(installedLanguage(), "");
     EXPECT_EQ(QCoreApplication::translate("corvane::shell::MainWindow", "&File"), "&File");
     EXPECT_EQ(model::messageText("Could not write %1", {"x.cvn"}), "Could not write x.cvn");
 
     EXPECT_FALSE(installTranslations(QLocale(QLocale::Japanese, QLocale::Japan)));
+    EXPECT_EQ(installedLanguage(), "")
+        << "Qt's own Japanese texts do not make the program Japanese";
     EXPECT_EQ(QCoreApplication::translate("IDD_DRILL", "Stand"), "Stand");
     EXPECT_EQ(model::translateText("Labels", "Hit"), "Hit");
 }

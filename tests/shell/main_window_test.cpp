@@ -1,5 +1,6 @@
 // The main window: modes and pages, View check marks, exit paths and the state file, help.
 #include "shell/application.h"
+#include "shell/data_folder.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/modes.h"
@@ -653,6 +654,91 @@ TEST(HelpFile, HasASectionAtEveryAnchor) {
         EXPECT_TRUE(text.contains(QStringLiteral("name=\"%1\"").arg(target)))
             << target.toStdString();
     }
+}
+
+namespace {
+QString readHelpSource(const char* name) {
+    QFile file(QStringLiteral(CORVANE_SOURCE_DIR "/resources/help/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList matches(const QString& text, const QString& pattern) {
+    QStringList found;
+    for (auto it = QRegularExpression(pattern).globalMatch(text); it.hasNext();)
+        found << it.next().captured(1);
+    return found;
+}
+} // namespace
+
+// The topics jump to anchors by name, so a translation that drops or renames one sends a German
+// user's F1 to the top of the file.
+TEST(HelpFile, GermanHasTheEnglishAnchorsAndItsLinksResolve) {
+    const QString english = readHelpSource("corvanehelp.htm");
+    const QString german = readHelpSource("corvanehelp_de.htm");
+    ASSERT_FALSE(english.isEmpty());
+    ASSERT_FALSE(german.isEmpty()) << "resources/help/corvanehelp_de.htm is missing";
+    const QString anchor = QStringLiteral("<a name=\"([^\"]+)\"");
+    const QStringList anchors = matches(german, anchor);
+    EXPECT_EQ(anchors, matches(english, anchor)) << "the same anchors, in the same order";
+    EXPECT_EQ(matches(german, QStringLiteral("href=\"([^\"]+)\"")),
+              matches(english, QStringLiteral("href=\"([^\"]+)\"")))
+        << "every link of the English file, and no other";
+    for (const QString& target : matches(german, QStringLiteral("href=\"#([^\"]+)\"")))
+        EXPECT_TRUE(anchors.contains(target)) << target.toStdString();
+    // Spot checks that it is the translation, with the program's German names.
+    EXPECT_TRUE(german.contains(QStringLiteral("Ansicht &gt; Dunkle Farben")));
+    EXPECT_TRUE(german.contains(QStringLiteral("Datei &gt; Einstellungen/Systeme öffnen")));
+    EXPECT_FALSE(german.contains(QStringLiteral("Getting started")));
+}
+
+// The help window follows the language of the texts on screen: German help under the German
+// translation, English once it is gone, and English for a language without a help file.
+TEST_F(MainWindowTest, HelpOpensTheFileOfTheProgramsLanguage) {
+    struct RunLanguageAfterwards {
+        ~RunLanguageAfterwards() { applyTestLanguage(); }
+    } runLanguage;
+    ASSERT_TRUE(installTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    start();
+    m_window->command(modeCommand(kModeCount));
+    showHelp(kHelpCurrentMode);
+    QTextBrowser* browser = m_window->helpWindow()->browser();
+    EXPECT_EQ(QFileInfo(browser->source().path()).fileName(), "corvanehelp_de.htm");
+    EXPECT_EQ(browser->source().fragment(), "COUNT_MODE");
+    EXPECT_TRUE(browser->toPlainText().contains("Count-Modus: das Count-Training"));
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0) << "opened at the topic, not the top";
+    renderWidget(m_window->helpWindow(), QStringLiteral("help_window_de"));
+
+    removeTranslations();
+    showHelp(kHelpCurrentMode);
+    EXPECT_EQ(QFileInfo(browser->source().path()).fileName(), "corvanehelp.htm");
+    EXPECT_TRUE(browser->toPlainText().contains("Count Mode: the count drill"));
+}
+
+// The data folder's file first, then the built-in one, in the language asked for and then in
+// English; a language without a help file gets the English one.
+TEST(HelpFile, PathFallsBackFromTheDataFolderAndFromTheLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    qputenv("CORVANE_DATA_DIR", folder.path().toUtf8());
+    struct UnsetAfterwards {
+        ~UnsetAfterwards() { qunsetenv("CORVANE_DATA_DIR"); }
+    } unset;
+    EXPECT_EQ(helpFilePath("de"), ":/help/corvanehelp_de.htm");
+    EXPECT_EQ(helpFilePath("ja"), ":/help/corvanehelp.htm");
+    EXPECT_EQ(helpFilePath(""), ":/help/corvanehelp.htm");
+    EXPECT_TRUE(QFileInfo::exists(helpFilePath("de"))) << "the German file is built in";
+
+    QFile(folder.filePath("corvanehelp.htm")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(helpFilePath("ja"), folder.filePath("corvanehelp.htm"));
+    QFile(folder.filePath("corvanehelp_de.htm")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(helpFilePath("de"), folder.filePath("corvanehelp_de.htm"));
+
+    qunsetenv("CORVANE_DATA_DIR");
+    EXPECT_TRUE(helpFilePath("de").endsWith("share/corvane/corvanehelp_de.htm"))
+        << "the build tree's data folder holds the German file: "
+        << helpFilePath("de").toStdString();
 }
 
 TEST_F(MainWindowTest, EachModeOnScreenIsAHistorySession) {
