@@ -241,6 +241,29 @@ void appendScrambled(std::string& out, std::string_view plain, size_t position) 
 #endif
 }
 
+// Every tag's "tag: " padded to 32 bytes, with the mask of the bytes that count.
+struct SpacedStart {
+    alignas(16) char text[32];
+    uint32_t mask;
+    size_t length;
+};
+static_assert(kLongestTag + 2 <= 32);
+constexpr std::array<SpacedStart, kTagCount> kSpacedStarts = [] {
+    std::array<SpacedStart, kTagCount> starts{};
+    for (size_t i = 0; i < kTagCount; ++i) {
+        SpacedStart& s = starts[i];
+        const std::string_view name = kTagNames[i];
+        for (size_t k = 0; k < name.size(); ++k) {
+            s.text[k] = name[k];
+        }
+        s.text[name.size()] = ':';
+        s.text[name.size() + 1] = ' ';
+        s.length = name.size() + 2;
+        s.mask = static_cast<uint32_t>((uint64_t{1} << s.length) - 1);
+    }
+    return starts;
+}();
+
 // The beginnings of every line, "tag:" and "tag: ", plain and scrambled, made once.
 struct LineStarts {
     std::array<std::string, kTagCount> bare, spaced, bareScrambled, spacedScrambled;
@@ -257,30 +280,6 @@ const LineStarts& lineStarts() {
         return s;
     }();
     return starts;
-}
-
-// A short prefix compared eight bytes at a time in place: a call to memcmp per line costs
-// more than the compare.
-inline bool startsWith(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    size_t k = 0;
-    for (; k + 8 <= prefix.size(); k += 8) {
-        uint64_t a = 0;
-        uint64_t b = 0;
-        std::memcpy(&a, text.data() + k, 8);
-        std::memcpy(&b, prefix.data() + k, 8);
-        if (a != b) {
-            return false;
-        }
-    }
-    for (; k < prefix.size(); ++k) {
-        if (text[k] != prefix[k]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Bytes readable behind every line that the decoder is given, so that it may read whole blocks,
@@ -1226,12 +1225,25 @@ int TagFile::readTag(Tag expected) {
         return -1;
     }
     // Most lines of a block carry the tag the block expects: such a beginning is known without
-    // looking the name up.
+    // looking the name up. The decoded lines have room behind them for the compare's loads.
     if (i < static_cast<size_t>(kTagCount)) {
-        const std::string& start = lineStarts().spaced[i];
-        if (startsWith(line(), start)) {
-            m_pos = start.size() - 1; // behind the colon
-            return static_cast<int>(i);
+        const SpacedStart& start = kSpacedStarts[i];
+        if (m_lineLength >= start.length) {
+#if defined(__SSE2__)
+            const __m128i* at = reinterpret_cast<const __m128i*>(m_line);
+            const __m128i* want = reinterpret_cast<const __m128i*>(start.text);
+            const auto same = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(at), _mm_load_si128(want))) |
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(at + 1), _mm_load_si128(want + 1)))
+                    << 16);
+            const bool matches = (same | ~start.mask) == 0xFFFFFFFFu;
+#else
+            const bool matches = std::memcmp(m_line, start.text, start.length) == 0;
+#endif
+            if (matches) {
+                m_pos = start.length - 1; // behind the colon
+                return static_cast<int>(i);
+            }
         }
     }
     return tagOfLine();
@@ -1282,41 +1294,57 @@ int TagFile::readInts(int* values, int n) {
         // spares the per-byte branches. Anything else (other blanks, a plus, a longer number,
         // the line's end) goes to parseNumber. The NUL behind the line is no digit, so no
         // number runs past it, and the buffer has room for the block behind any position.
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
-        const __m128i d = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-        const auto digits = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
-        const auto spaces =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(' '))));
-        const auto minus =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8('-'))));
-        // The commonest run, single digits (" 0 0 1 0"), is taken eight at a time: the pairs
-        // from the block's start that are a space and a digit, less a last one whose number
-        // goes on.
-        const unsigned mismatch = ((spaces ^ 0x5555u) | (digits ^ 0xAAAAu)) | 0x10000u;
-        unsigned pairs = static_cast<unsigned>(__builtin_ctz(mismatch)) / 2;
-        const bool goesOn = pairs < 8 ? (digits >> (2 * pairs) & 1) != 0
-                                      : static_cast<unsigned char>(text[pos + 16] - '0') < 10;
+        const auto* block = reinterpret_cast<const __m128i*>(text + pos);
+        const __m128i c = _mm_loadu_si128(block);
+        const __m128i c1 = _mm_loadu_si128(block + 1);
+        const __m128i c2 = _mm_loadu_si128(block + 2);
+        const __m128i c3 = _mm_loadu_si128(block + 3);
+        const __m128i zeroDigit = _mm_set1_epi8('0');
+        const __m128i d = _mm_sub_epi8(c, zeroDigit);
+        const __m128i d1 = _mm_sub_epi8(c1, zeroDigit);
+        const __m128i d2 = _mm_sub_epi8(c2, zeroDigit);
+        const __m128i d3 = _mm_sub_epi8(c3, zeroDigit);
+        auto digitMask = [](__m128i v) {
+            return static_cast<uint64_t>(static_cast<uint16_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(9)), v))));
+        };
+        auto spaceMask = [](__m128i v) {
+            return static_cast<uint64_t>(
+                static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))));
+        };
+        const uint64_t digits64 =
+            digitMask(d) | digitMask(d1) << 16 | digitMask(d2) << 32 | digitMask(d3) << 48;
+        const uint64_t spaces64 =
+            spaceMask(c) | spaceMask(c1) << 16 | spaceMask(c2) << 32 | spaceMask(c3) << 48;
+        // The commonest run, single digits (" 0 0 1 0"), is taken up to 32 at a time from four
+        // blocks: the pairs from the first block's start that are a space and a digit, less a
+        // last one whose number goes on.
+        const uint64_t mismatch =
+            (spaces64 ^ 0x5555555555555555ull) | (digits64 ^ 0xAAAAAAAAAAAAAAAAull);
+        unsigned pairs = mismatch != 0 ? static_cast<unsigned>(__builtin_ctzll(mismatch)) / 2 : 32;
+        const bool goesOn = pairs < 32 ? (digits64 >> (2 * pairs) & 1) != 0
+                                       : static_cast<unsigned char>(text[pos + 64] - '0') < 10;
         if (pairs > 0 && goesOn) {
             --pairs;
         }
         pairs = std::min(pairs, static_cast<unsigned>(n - i));
         if (pairs >= 2) {
             // Each 16-bit lane holds a space and a digit's value: the value is the high byte.
-            const __m128i v = _mm_srli_epi16(d, 8);
-            const __m128i low = _mm_unpacklo_epi16(v, _mm_setzero_si128());
-            const __m128i high = _mm_unpackhi_epi16(v, _mm_setzero_si128());
-            int* const to = values + i;
             // Whole vectors where the target has room for them, else one by one (a copy loop
             // here would become a call).
-            if (n - i >= 8) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), high);
-            } else {
+            auto put = [](__m128i digitBlock, int* to, unsigned take, bool room) {
+                const __m128i v = _mm_srli_epi16(digitBlock, 8);
+                const __m128i low = _mm_unpacklo_epi16(v, _mm_setzero_si128());
+                const __m128i high = _mm_unpackhi_epi16(v, _mm_setzero_si128());
+                if (room) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), high);
+                    return;
+                }
                 alignas(16) int32_t got[8];
                 _mm_store_si128(reinterpret_cast<__m128i*>(got), low);
                 _mm_store_si128(reinterpret_cast<__m128i*>(got + 4), high);
-                switch (pairs) {
+                switch (take) {
                 case 7:
                     to[6] = got[6];
                     [[fallthrough]];
@@ -1332,15 +1360,26 @@ int TagFile::readInts(int* values, int n) {
                 case 3:
                     to[2] = got[2];
                     [[fallthrough]];
-                default:
+                case 2:
                     to[1] = got[1];
+                    [[fallthrough]];
+                default:
                     to[0] = got[0];
                 }
+            };
+            const __m128i digitBlocks[4] = {d, d1, d2, d3};
+            for (unsigned k = 0; k < 4 && 8 * k < pairs; ++k) {
+                const int at = i + static_cast<int>(8 * k);
+                put(digitBlocks[k], values + at, std::min(8u, pairs - 8 * k), n - at >= 8);
             }
             i += static_cast<int>(pairs);
             pos += 2 * pairs;
             continue;
         }
+        const auto digits = static_cast<unsigned>(digits64 & 0xFFFF);
+        const auto spaces = static_cast<unsigned>(spaces64 & 0xFFFF);
+        const auto minus =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8('-'))));
         // Otherwise the block's numbers of up to three digits, each ending in a space, are
         // worked out side by side: each byte gets the value of the number whose last digit it
         // is, and the numbers' last digits pick them out. The block counts up to its first
@@ -1361,8 +1400,8 @@ int TagFile::readInts(int* values, int n) {
             const __m128i isMinus = _mm_cmpeq_epi8(c, _mm_set1_epi8('-'));
             const __m128i d0 = _mm_and_si128(d, isDigit);
             const __m128i digit1 = _mm_slli_si128(isDigit, 1);
-            const __m128i d1 = _mm_slli_si128(d0, 1);
-            const __m128i d2 = _mm_and_si128(_mm_slli_si128(d0, 2), digit1);
+            const __m128i dd1 = _mm_slli_si128(d0, 1);
+            const __m128i dd2 = _mm_and_si128(_mm_slli_si128(d0, 2), digit1);
             // The sign stands just before the number's first digit.
             const __m128i negative =
                 _mm_or_si128(_mm_slli_si128(isMinus, 1),
@@ -1379,12 +1418,12 @@ int TagFile::readInts(int* values, int n) {
                 return _mm_sub_epi16(_mm_xor_si128(v, neg), neg);
             };
             _mm_store_si128(reinterpret_cast<__m128i*>(number),
-                            widen(_mm_unpacklo_epi8(d0, zero), _mm_unpacklo_epi8(d1, zero),
-                                  _mm_unpacklo_epi8(d2, zero),
+                            widen(_mm_unpacklo_epi8(d0, zero), _mm_unpacklo_epi8(dd1, zero),
+                                  _mm_unpacklo_epi8(dd2, zero),
                                   _mm_unpacklo_epi8(negative, negative)));
             _mm_store_si128(reinterpret_cast<__m128i*>(number + 8),
-                            widen(_mm_unpackhi_epi8(d0, zero), _mm_unpackhi_epi8(d1, zero),
-                                  _mm_unpackhi_epi8(d2, zero),
+                            widen(_mm_unpackhi_epi8(d0, zero), _mm_unpackhi_epi8(dd1, zero),
+                                  _mm_unpackhi_epi8(dd2, zero),
                                   _mm_unpackhi_epi8(negative, negative)));
             unsigned last = 0;
             for (unsigned e = ends; e != 0 && i < n; e &= e - 1) {
