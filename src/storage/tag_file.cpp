@@ -1128,35 +1128,38 @@ bool TagFile::refill() {
     return got;
 }
 
-// The input at the read position that the next line may take: up to 4999 bytes, like a fixed
-// line buffer would; a longer line goes on as the next one. False at the end of the input.
-bool TagFile::nextWindow(std::string_view& window) {
-    if (!m_reading) {
-        return false;
-    }
-    if (m_inputEnd - m_inputPos < kMaxLine) {
-        refill();
-    }
-    const size_t avail = m_inputEnd - m_inputPos;
-    if (avail == 0) {
-        return false;
-    }
-    window = std::string_view(m_input.data() + m_inputPos, std::min(avail, kMaxLine));
-    return true;
-}
-
 // Lines are decoded a batch ahead of their reading: the value readers then load bytes whose
 // stores have long reached the cache, instead of waiting on the decoder's just-made stores.
+// Each line takes the input up to its first line feed, at most 4999 bytes, like a fixed line
+// buffer would; a longer line goes on as the next one.
 bool TagFile::decodeAhead() {
     m_ahead.clear();
     m_aheadNext = 0;
     m_plainUsed = 0;
-    std::string_view window;
-    while (m_plainUsed < kPlainBatch && m_ahead.size() < kMaxAhead && nextWindow(window)) {
+    while (m_plainUsed < kPlainBatch && m_ahead.size() < kMaxAhead) {
+        if (m_inputEnd - m_inputPos < kMaxLine) {
+            refill();
+        }
+        const size_t avail = m_inputEnd - m_inputPos;
+        if (avail == 0) {
+            break;
+        }
+        const std::string_view window(m_input.data() + m_inputPos, std::min(avail, kMaxLine));
         ++m_linesDecoded;
         char* out = m_plain.get() + m_plainUsed;
         size_t length = 0;
-        m_inputPos += decodeLine(window, out, length);
+        size_t rawLength = 0;
+#if defined(CORVANE_AVX2_DISPATCH)
+        // The common line straight to the one-pass decoder; the first line may carry a byte
+        // order mark, so it takes the general way.
+        if (!(kHaveAvx2 && m_linesDecoded > 1 && isScrambledLine(window) &&
+              unscrambleShortLine(reinterpret_cast<const unsigned char*>(window.data()),
+                                  window.size(), out, length, rawLength)))
+#endif
+        {
+            rawLength = decodeLine(window, out, length);
+        }
+        m_inputPos += rawLength;
         out[length] = '\0'; // the value readers stop at it
         m_ahead.push_back({static_cast<uint32_t>(m_plainUsed), static_cast<uint32_t>(length)});
         m_plainUsed += length + 1;

@@ -182,7 +182,6 @@ private:
     void putLine(Tag tag, bool withValue, std::string_view value);
     void flushOutput();
     void noteWriteError(int error);
-    bool nextWindow(std::string_view& window);
     void startLines();
     bool decodeAhead();
     size_t decodeLine(std::string_view window, char* out, size_t& length);
