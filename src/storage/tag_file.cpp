@@ -391,35 +391,51 @@ __attribute__((target("avx2"))) bool unscrambleShortLine(const unsigned char* s,
                                                          size_t& rawLength) {
     const __m256i c0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
     const __m256i c1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32));
-    const __m256i c2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 64));
-    const __m256i c3 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 96));
     const BlockMasks m0 = masksOf(c0);
     const BlockMasks m1 = masksOf(c1);
+    const uint64_t feedsLow = m0.feeds | static_cast<uint64_t>(m1.feeds) << 32;
+    const uint64_t hexLow = m0.hex | static_cast<uint64_t>(m1.hex) << 32;
+    if (feedsLow != 0) {
+        // Under 64 bytes: two blocks do.
+        const auto end = static_cast<size_t>(__builtin_ctzll(feedsLow));
+        if (end >= window) {
+            return false;
+        }
+        size_t digits = end;
+        if (digits > 0 && s[digits - 1] == '\r') {
+            --digits;
+        }
+        const uint64_t low = (uint64_t{1} << digits) - 1;
+        if (digits % 2 != 0 || (~hexLow & low) != 0) {
+            return false;
+        }
+        uint64_t zeros = decodeBlock(c0, 0, out);
+        zeros |= decodeBlock(c1, 16, out + 16) << 16;
+        zeros |= uint64_t{1} << (digits / 2);
+        length = static_cast<size_t>(__builtin_ctzll(zeros));
+        rawLength = end + 1;
+        return true;
+    }
+    const __m256i c2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 64));
+    const __m256i c3 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 96));
     const BlockMasks m2 = masksOf(c2);
     const BlockMasks m3 = masksOf(c3);
-    const uint64_t feedsLow = m0.feeds | static_cast<uint64_t>(m1.feeds) << 32;
     const uint64_t feedsHigh = m2.feeds | static_cast<uint64_t>(m3.feeds) << 32;
-    size_t end = 0; // the line feed
-    if (feedsLow != 0) {
-        end = static_cast<size_t>(__builtin_ctzll(feedsLow));
-    } else if (feedsHigh != 0) {
-        end = 64 + static_cast<size_t>(__builtin_ctzll(feedsHigh));
-    } else {
+    if (feedsHigh == 0) {
         return false;
     }
+    const size_t end = 64 + static_cast<size_t>(__builtin_ctzll(feedsHigh)); // the line feed
     if (end >= window) {
         return false;
     }
     size_t digits = end;
-    if (digits > 0 && s[digits - 1] == '\r') {
+    if (s[digits - 1] == '\r') {
         --digits;
     }
     // Every byte before `digits` a hex digit, and whole pairs of them.
-    const uint64_t hexLow = m0.hex | static_cast<uint64_t>(m1.hex) << 32;
     const uint64_t hexHigh = m2.hex | static_cast<uint64_t>(m3.hex) << 32;
-    const uint64_t low = digits >= 64 ? ~uint64_t{0} : (uint64_t{1} << digits) - 1;
-    const uint64_t high = digits <= 64 ? 0 : (uint64_t{1} << (digits - 64)) - 1;
-    if (digits % 2 != 0 || (~hexLow & low) != 0 || (~hexHigh & high) != 0) {
+    const uint64_t high = digits == 64 ? 0 : (uint64_t{1} << (digits - 64)) - 1;
+    if (digits % 2 != 0 || hexLow != ~uint64_t{0} || (~hexHigh & high) != 0) {
         return false;
     }
     uint64_t zeros = decodeBlock(c0, 0, out);
