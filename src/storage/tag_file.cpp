@@ -1183,9 +1183,10 @@ bool TagFile::decodeAhead() {
     return !m_ahead.empty();
 }
 
-bool TagFile::readLine() {
+// The next decoded line, decoding a batch when none is left; kept in line in the readers.
+[[gnu::always_inline]] inline bool TagFile::nextLine() {
     m_pos = 0;
-    if (m_aheadNext == m_ahead.size() && !decodeAhead()) {
+    if (m_aheadNext == m_ahead.size() && !decodeAhead()) [[unlikely]] {
         m_line = m_noLine;
         m_lineLength = 0;
         m_error = "Premature end of file";
@@ -1196,6 +1197,10 @@ bool TagFile::readLine() {
     m_lineLength = next.length;
     ++m_lineNumber;
     return true;
+}
+
+bool TagFile::readLine() {
+    return nextLine();
 }
 
 size_t TagFile::decodeLine(std::string_view window, char* out, size_t& length) {
@@ -1232,7 +1237,7 @@ size_t TagFile::decodeLine(std::string_view window, char* out, size_t& length) {
 }
 
 int TagFile::readTag() {
-    if (!readLine()) {
+    if (!nextLine()) {
         return -1;
     }
     return tagOfLine();
@@ -1240,7 +1245,7 @@ int TagFile::readTag() {
 
 int TagFile::readTag(Tag expected) {
     const auto i = static_cast<size_t>(expected);
-    if (!readLine()) {
+    if (!nextLine()) {
         return -1;
     }
     // Most lines of a block carry the tag the block expects: such a beginning is known without

@@ -183,6 +183,7 @@ private:
     void flushOutput();
     void noteWriteError(int error);
     void startLines();
+    bool nextLine();
     bool decodeAhead();
     size_t decodeLine(std::string_view window, char* out, size_t& length);
     int tagOfLine();
