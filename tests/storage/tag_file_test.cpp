@@ -237,9 +237,11 @@ TEST(TagFileRead, ShortLinesDecodeAsTheGeneralDecoderDoes) {
             std::string lower = clean;
             lower[lower.size() / 2] = 'a';
             variants.push_back(lower);
-            std::string zero = clean;
-            zero.replace(clean.size() / 2 & ~size_t{1}, 2, zeroPair(clean.size() / 4));
-            variants.push_back(zero);
+            for (const size_t pair : {length / 2, length - 1}) {
+                std::string zero = clean;
+                zero.replace(2 * pair, 2, zeroPair(pair));
+                variants.push_back(zero);
+            }
         }
         for (const std::string& raw : variants) {
             for (const char* end : {"\n", "\r\n"}) {
