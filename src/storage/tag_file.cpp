@@ -285,7 +285,7 @@ const LineStarts& lineStarts() {
 // Bytes readable behind every line that the decoder is given, so that it may read whole blocks,
 // and behind every decoded line, for the decoder's whole stores and the value readers' loads.
 constexpr size_t kInputSlack = 128;
-constexpr size_t kLineSlack = 64;
+constexpr size_t kLineSlack = 80;
 
 // The length of the line at the start of `window`: through its first line feed, or the window.
 inline size_t lineLengthIn(const char* start, size_t window) {
@@ -384,8 +384,8 @@ __attribute__((target("avx2"), always_inline)) inline uint64_t decodeBlock(__m25
 
 // Most lines are short and clean: under 128 bytes before their line feed, nothing but pairs of
 // hex digits (a carriage return may stand before the line feed). Such a line is decoded in one
-// go, four blocks whatever its length, with no branch that depends on it; answers false, having
-// decided nothing, for any other line.
+// go, from two blocks or four whatever its length within them, with no branch on where in them
+// it ends; answers false, having decided nothing, for any other line.
 __attribute__((target("avx2"))) bool unscrambleShortLine(const unsigned char* s, size_t window,
                                                          char* out, size_t& length,
                                                          size_t& rawLength) {
@@ -877,7 +877,7 @@ int removeStaleTemporaries(const std::string& path, std::filesystem::file_time_t
 // The decoded lines have room for a whole batch and one line more, and a few bytes behind the
 // last so that the value readers may look ahead.
 TagFile::TagFile() : m_plain(std::make_unique<char[]>(kPlainBatch + kLineBufferSize + kLineSlack)) {
-    static_assert(sizeof m_noLine >= 32);
+    static_assert(sizeof m_noLine >= kLineSlack);
     m_ahead.reserve(kMaxAhead);
 }
 
@@ -1144,10 +1144,10 @@ bool TagFile::refill() {
     return got;
 }
 
-// Lines are decoded a batch ahead of their reading: the value readers then load bytes whose
-// stores have long reached the cache, instead of waiting on the decoder's just-made stores.
-// Each line takes the input up to its first line feed, at most 4999 bytes, like a fixed line
-// buffer would; a longer line goes on as the next one.
+// Lines are decoded a batch ahead of their reading: the decoder runs in a loop of its own over
+// the input, one call per line, and the readers take lines that are ready. Each line takes the
+// input up to its first line feed, at most 4999 bytes, like a fixed line buffer would; a longer
+// line goes on as the next one.
 bool TagFile::decodeAhead() {
     m_ahead.clear();
     m_aheadNext = 0;
@@ -1313,11 +1313,12 @@ int TagFile::readInts(int* values, int n) {
     int i = 0;
     while (i < n) {
 #if defined(__SSE2__)
-        // The lists are short numbers each behind one space (" 3 0 -2 1"): all of a 16-byte
-        // block's numbers are found from its masks of spaces, minus signs and digits, which
-        // spares the per-byte branches. Anything else (other blanks, a plus, a longer number,
-        // the line's end) goes to parseNumber. The NUL behind the line is no digit, so no
-        // number runs past it, and the buffer has room for the block behind any position.
+        // The lists are short numbers each behind one space (" 3 0 -2 1"): all of a block's
+        // numbers are found from its masks of spaces, minus signs and digits, which spares the
+        // per-byte branches. Anything else (other blanks, a plus, a longer number, the line's
+        // end) goes to parseNumber. The NUL behind the line is no digit, so no number runs past
+        // it, and the decoded lines have room for the four blocks (and one byte) behind any
+        // position.
         const auto* block = reinterpret_cast<const __m128i*>(text + pos);
         const __m128i c = _mm_loadu_si128(block);
         const __m128i c1 = _mm_loadu_si128(block + 1);

@@ -222,7 +222,7 @@ private:
     std::vector<AheadLine> m_ahead;
     size_t m_aheadNext = 0;
     int m_linesDecoded = 0;
-    char m_noLine[64] = {};
+    char m_noLine[80] = {};
     char* m_line = m_noLine;
     size_t m_lineLength = 0;
     size_t m_pos = 0;
