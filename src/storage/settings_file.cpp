@@ -94,21 +94,21 @@ char storedActionLetter(const ActionGrid& grid, int cell) {
                                             : referenceTableStart()[static_cast<size_t>(cell)]);
 }
 
+// The action code of every byte, -1 for those that are none: only the five upper-case letters
+// are actions in a file. A row's letters are looked up, not compared one case after another.
+constexpr std::array<int8_t, 256> kActionOfLetter = [] {
+    std::array<int8_t, 256> codes{};
+    codes.fill(-1);
+    codes['S'] = kStand;
+    codes['H'] = kHit;
+    codes['P'] = kSplit;
+    codes['D'] = kDouble;
+    codes['U'] = kSurrender;
+    return codes;
+}();
+
 int actionCodeOfLetter(char c) {
-    switch (c) {
-    case 'S':
-        return kStand;
-    case 'H':
-        return kHit;
-    case 'P':
-        return kSplit;
-    case 'D':
-        return kDouble;
-    case 'U':
-        return kSurrender;
-    default:
-        return -1; // only the five upper-case letters are actions in a file
-    }
+    return kActionOfLetter[static_cast<unsigned char>(c)];
 }
 
 // The value of one line, built in place: the writer makes every line here, so numbers and

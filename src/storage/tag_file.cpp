@@ -13,6 +13,11 @@
 #include <sys/stat.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+// The decoder's AVX2 loop is picked at run time, where the processor has it.
+#if defined(__GNUC__) || defined(__clang__)
+#define CORVANE_AVX2_DISPATCH 1
+#include <immintrin.h>
+#endif
 #endif
 #if defined(_WIN32)
 #include <io.h>
@@ -236,6 +241,29 @@ void appendScrambled(std::string& out, std::string_view plain, size_t position) 
 #endif
 }
 
+// Every tag's "tag: " padded to 32 bytes, with the mask of the bytes that count.
+struct SpacedStart {
+    alignas(16) char text[32];
+    uint32_t mask;
+    size_t length;
+};
+static_assert(kLongestTag + 2 <= 32);
+constexpr std::array<SpacedStart, kTagCount> kSpacedStarts = [] {
+    std::array<SpacedStart, kTagCount> starts{};
+    for (size_t i = 0; i < kTagCount; ++i) {
+        SpacedStart& s = starts[i];
+        const std::string_view name = kTagNames[i];
+        for (size_t k = 0; k < name.size(); ++k) {
+            s.text[k] = name[k];
+        }
+        s.text[name.size()] = ':';
+        s.text[name.size() + 1] = ' ';
+        s.length = name.size() + 2;
+        s.mask = static_cast<uint32_t>((uint64_t{1} << s.length) - 1);
+    }
+    return starts;
+}();
+
 // The beginnings of every line, "tag:" and "tag: ", plain and scrambled, made once.
 struct LineStarts {
     std::array<std::string, kTagCount> bare, spaced, bareScrambled, spacedScrambled;
@@ -254,49 +282,206 @@ const LineStarts& lineStarts() {
     return starts;
 }
 
-// A short prefix compared eight bytes at a time in place: a call to memcmp per line costs
-// more than the compare.
-inline bool startsWith(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
+// Bytes readable behind every line that the decoder is given, so that it may read whole blocks,
+// and behind every decoded line, for the decoder's whole stores and the value readers' loads.
+constexpr size_t kInputSlack = 128;
+constexpr size_t kLineSlack = 80;
+
+// The length of the line at the start of `window`: through its first line feed, or the window.
+inline size_t lineLengthIn(const char* start, size_t window) {
+#if defined(__SSE2__)
+    // Lines are short, so a search in place beats a call per line; the input's slack keeps the
+    // last block readable.
+    for (size_t k = 0; k < window; k += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + k));
+        const auto found =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))));
+        if (found != 0) {
+            const size_t at = k + static_cast<size_t>(__builtin_ctz(found));
+            return at < window ? at + 1 : window;
+        }
+    }
+    return window;
+#else
+    const void* nl = std::memchr(start, '\n', window);
+    return nl ? static_cast<size_t>(static_cast<const char*>(nl) - start) + 1 : window;
+#endif
+}
+
+#if defined(CORVANE_AVX2_DISPATCH)
+// Where the processor has AVX2, the common stretch of a line, 32 hex digits that decode to no
+// 0, goes sixteen characters a step; the first block that is anything else is left to the
+// general loop. Answers the input taken; `length` and `key` move on with it.
+__attribute__((target("avx2"))) size_t
+unscrambleWholeBlocks(const unsigned char* s, size_t n, char* out, size_t& length, size_t& key) {
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i d = _mm256_sub_epi8(c, _mm256_set1_epi8('0'));
+        const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(d, _mm256_set1_epi8(9)), d);
+        const __m256i a = _mm256_sub_epi8(c, _mm256_set1_epi8('A'));
+        const __m256i isLetter = _mm256_cmpeq_epi8(_mm256_min_epu8(a, _mm256_set1_epi8(5)), a);
+        const __m256i v =
+            _mm256_or_si256(_mm256_and_si256(d, isDigit),
+                            _mm256_and_si256(_mm256_add_epi8(a, _mm256_set1_epi8(10)), isLetter));
+        // First digit times 16 plus the second, in each 16-bit lane; packed, then the two
+        // halves' eight bytes side by side.
+        const __m256i pairs = _mm256_maddubs_epi16(v, _mm256_set1_epi16(0x0110));
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(pairs, pairs), 0x08);
+        const __m128i keyed =
+            _mm_xor_si128(_mm256_castsi256_si128(packed),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeyRun.data() + key)));
+        const bool allHex = _mm256_movemask_epi8(_mm256_or_si256(isDigit, isLetter)) == -1;
+        if (!allHex || _mm_movemask_epi8(_mm_cmpeq_epi8(keyed, _mm_setzero_si128())) != 0) {
+            break;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length), keyed);
+        length += 16;
+        key += 16;
+        if (key >= kLineKey.size()) {
+            key -= kLineKey.size();
+        }
+    }
+    return i;
+}
+
+// The masks of a 32-byte block: its line feeds and its upper-case hex digits.
+struct BlockMasks {
+    uint32_t feeds;
+    uint32_t hex;
+};
+__attribute__((target("avx2"), always_inline)) inline BlockMasks masksOf(__m256i b) {
+    const __m256i d = _mm256_sub_epi8(b, _mm256_set1_epi8('0'));
+    const __m256i a = _mm256_sub_epi8(b, _mm256_set1_epi8('A'));
+    const __m256i isHex =
+        _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(d, _mm256_set1_epi8(9)), d),
+                        _mm256_cmpeq_epi8(_mm256_min_epu8(a, _mm256_set1_epi8(5)), a));
+    return {
+        static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, _mm256_set1_epi8('\n')))),
+        static_cast<uint32_t>(_mm256_movemask_epi8(isHex))};
+}
+
+// Decodes a block of 32 hex digits keyed from `key` into sixteen characters at `out`; answers
+// the mask of those that decode to 0.
+__attribute__((target("avx2"), always_inline)) inline uint64_t decodeBlock(__m256i b, size_t key,
+                                                                           char* out) {
+    const __m256i d = _mm256_sub_epi8(b, _mm256_set1_epi8('0'));
+    const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(d, _mm256_set1_epi8(9)), d);
+    const __m256i a = _mm256_sub_epi8(b, _mm256_set1_epi8('A'));
+    const __m256i v =
+        _mm256_or_si256(_mm256_and_si256(d, isDigit),
+                        _mm256_andnot_si256(isDigit, _mm256_add_epi8(a, _mm256_set1_epi8(10))));
+    // First digit times 16 plus the second, in each 16-bit lane; packed, then the two halves'
+    // eight bytes side by side.
+    const __m256i pairs = _mm256_maddubs_epi16(v, _mm256_set1_epi16(0x0110));
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(pairs, pairs), 0x08);
+    const __m128i keyed =
+        _mm_xor_si128(_mm256_castsi256_si128(packed),
+                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeyRun.data() + key)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), keyed);
+    return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(keyed, _mm_setzero_si128())));
+}
+
+// Most lines are short and clean: under 128 bytes before their line feed, nothing but pairs of
+// hex digits (a carriage return may stand before the line feed). Such a line is decoded in one
+// go, from two blocks or four whatever its length within them, with no branch on where in them
+// it ends; answers false, having decided nothing, for any other line.
+__attribute__((target("avx2"))) bool unscrambleShortLine(const unsigned char* s, size_t window,
+                                                         char* out, size_t& length,
+                                                         size_t& rawLength) {
+    const __m256i c0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+    const __m256i c1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32));
+    const BlockMasks m0 = masksOf(c0);
+    const BlockMasks m1 = masksOf(c1);
+    const uint64_t feedsLow = m0.feeds | static_cast<uint64_t>(m1.feeds) << 32;
+    const uint64_t hexLow = m0.hex | static_cast<uint64_t>(m1.hex) << 32;
+    if (feedsLow != 0) {
+        // Under 64 bytes: two blocks do.
+        const auto end = static_cast<size_t>(__builtin_ctzll(feedsLow));
+        if (end >= window) {
+            return false;
+        }
+        size_t digits = end;
+        if (digits > 0 && s[digits - 1] == '\r') {
+            --digits;
+        }
+        const uint64_t low = (uint64_t{1} << digits) - 1;
+        if (digits % 2 != 0 || (~hexLow & low) != 0) {
+            return false;
+        }
+        uint64_t zeros = decodeBlock(c0, 0, out);
+        zeros |= decodeBlock(c1, 16, out + 16) << 16;
+        zeros |= uint64_t{1} << (digits / 2);
+        length = static_cast<size_t>(__builtin_ctzll(zeros));
+        rawLength = end + 1;
+        return true;
+    }
+    const __m256i c2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 64));
+    const __m256i c3 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 96));
+    const BlockMasks m2 = masksOf(c2);
+    const BlockMasks m3 = masksOf(c3);
+    const uint64_t feedsHigh = m2.feeds | static_cast<uint64_t>(m3.feeds) << 32;
+    if (feedsHigh == 0) {
         return false;
     }
-    size_t k = 0;
-    for (; k + 8 <= prefix.size(); k += 8) {
-        uint64_t a = 0;
-        uint64_t b = 0;
-        std::memcpy(&a, text.data() + k, 8);
-        std::memcpy(&b, prefix.data() + k, 8);
-        if (a != b) {
-            return false;
-        }
+    const size_t end = 64 + static_cast<size_t>(__builtin_ctzll(feedsHigh)); // the line feed
+    if (end >= window) {
+        return false;
     }
-    for (; k < prefix.size(); ++k) {
-        if (text[k] != prefix[k]) {
-            return false;
-        }
+    size_t digits = end;
+    if (s[digits - 1] == '\r') {
+        --digits;
     }
+    // Every byte before `digits` a hex digit, and whole pairs of them.
+    const uint64_t hexHigh = m2.hex | static_cast<uint64_t>(m3.hex) << 32;
+    const uint64_t high = digits == 64 ? 0 : (uint64_t{1} << (digits - 64)) - 1;
+    if (digits % 2 != 0 || hexLow != ~uint64_t{0} || (~hexHigh & high) != 0) {
+        return false;
+    }
+    uint64_t zeros = decodeBlock(c0, 0, out);
+    zeros |= decodeBlock(c1, 16, out + 16) << 16;
+    zeros |= decodeBlock(c2, 32, out + 32) << 32;
+    zeros |= decodeBlock(c3, 48 % kLineKey.size(), out + 48) << 48;
+    // The line ends at its first pair that decodes to 0.
+    zeros |= uint64_t{1} << (digits / 2);
+    length = static_cast<size_t>(__builtin_ctzll(zeros));
+    rawLength = end + 1;
     return true;
 }
 
-// Bytes readable behind every line that the decoder is given, so that it may read whole blocks.
-constexpr size_t kInputSlack = 16;
+const bool kHaveAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
 
-// Decodes one scrambled line into `out` (room for raw.size() / 2 + 8 characters); answers the
-// number of characters. The line ends at a carriage return or line feed where a pair would
-// begin, at a decoded 0 and, for a line read from a file, at a NUL byte (nothing after one
-// counts); a missing second digit counts as 0. `raw` must be followed by kInputSlack readable
-// bytes. `firstKey` is the position in LineKey of the first pair (the rest of a line whose
-// beginning was decoded already starts further on).
+// Decodes one scrambled line into `out` (room for n / 2 + 16 characters); answers the number
+// of characters. The line ends at a carriage return or line feed where a pair would begin, at a
+// decoded 0 and, for a line read from a file, at a NUL byte (nothing after one counts); a
+// missing second digit counts as 0. The input must be followed by kInputSlack readable bytes.
+// `firstKey` is the position in LineKey of the first pair (the rest of a line whose beginning
+// was decoded already starts further on).
+//
+// Without `rawLength` the input is the n bytes given. With it, n is a window of the input: the
+// line takes it up to its first line feed (a pair whose second digit is that line feed counts
+// as one lacking it), and `rawLength` gets how many bytes the line took, through the line feed.
 template <bool kNulEnds>
-size_t unscrambleInto(std::string_view raw, char* out, size_t firstKey = 0) {
-    const auto* s = reinterpret_cast<const unsigned char*>(raw.data());
-    const size_t n = raw.size();
+size_t unscrambleInto(const char* text, size_t n, char* out, size_t firstKey = 0,
+                      size_t* rawLength = nullptr) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
     size_t length = 0;
     size_t key = firstKey % kLineKey.size(); // position in LineKey
+    bool endKnown = rawLength == nullptr;
 #if defined(__SSE2__)
+    size_t i = 0;
+#if defined(CORVANE_AVX2_DISPATCH)
+    if (kHaveAvx2) {
+        i = unscrambleWholeBlocks(s, n, out, length, key);
+    }
+#endif
     // Eight pairs at a time; bytes past the line are read but never count.
-    for (size_t i = 0; i < n; i += 16) {
-        const size_t remaining = n - i;
+    for (; i < n; i += 16) {
+        size_t remaining = n - i;
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         // Digit values: "0"-"9" and "A"-"F", anything else 0.
         const __m128i d = _mm_sub_epi8(c, _mm_set1_epi8('0'));
@@ -315,7 +500,8 @@ size_t unscrambleInto(std::string_view raw, char* out, size_t firstKey = 0) {
         unsigned zeros =
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(keyed, _mm_setzero_si128()))) &
             0xFF;
-        // Mostly sixteen hex digits inside the line that decode to no 0: nothing can stop there.
+        // Mostly sixteen hex digits inside the line that decode to no 0: nothing can stop there,
+        // and no line feed is among them.
         if (remaining >= 16 && zeros == 0 &&
             _mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)) == 0xFFFF) {
             length += 8;
@@ -325,11 +511,22 @@ size_t unscrambleInto(std::string_view raw, char* out, size_t firstKey = 0) {
             }
             continue;
         }
-        const unsigned inLine = remaining >= 16 ? 0xFFFFu : (1u << remaining) - 1;
+        const __m128i lf = _mm_cmpeq_epi8(c, _mm_set1_epi8('\n'));
+        unsigned inLine = remaining >= 16 ? 0xFFFFu : (1u << remaining) - 1;
+        if (!endKnown) {
+            if (const unsigned feeds = static_cast<unsigned>(_mm_movemask_epi8(lf)) & inLine;
+                feeds != 0) {
+                // The line ends here: the window shrinks to it.
+                n = i + static_cast<size_t>(__builtin_ctz(feeds)) + 1;
+                *rawLength = n;
+                endKnown = true;
+                remaining = n - i;
+                inLine = remaining >= 16 ? 0xFFFFu : (1u << remaining) - 1;
+            }
+        }
         const __m128i nul = kNulEnds ? _mm_cmpeq_epi8(c, _mm_setzero_si128()) : _mm_setzero_si128();
-        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('\r')),
-                                                        _mm_cmpeq_epi8(c, _mm_set1_epi8('\n'))),
-                                           nul);
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('\r')), lf), nul);
         const unsigned stopBefore =
             static_cast<unsigned>(_mm_movemask_epi8(stops)) & 0x5555 & inLine;
         const unsigned nulSecond = static_cast<unsigned>(_mm_movemask_epi8(nul)) & 0xAAAA & inLine;
@@ -355,14 +552,26 @@ size_t unscrambleInto(std::string_view raw, char* out, size_t firstKey = 0) {
         }
         length += count;
         if (count < 8 || nulSecond != 0) {
-            break; // a NUL as the eighth pair's second digit ends the line after that pair
+            // A NUL as the eighth pair's second digit ends the line after that pair. The rest
+            // of the line up to its line feed is taken unread.
+            if (!endKnown) {
+                *rawLength = i + lineLengthIn(text + i, n - i);
+            }
+            return length;
         }
         key += 8;
         if (key >= kLineKey.size()) {
             key -= kLineKey.size();
         }
     }
+    if (!endKnown) {
+        *rawLength = n;
+    }
 #else
+    if (!endKnown) {
+        n = lineLengthIn(text, n);
+        *rawLength = n;
+    }
     for (size_t i = 0; i < n; i += 2) {
         const unsigned char hi = s[i];
         if (hi == '\r' || hi == '\n' || (kNulEnds && hi == '\0')) {
@@ -561,9 +770,8 @@ std::string scrambleLine(std::string_view plain) {
 std::string unscrambleLine(std::string_view scrambled) {
     std::string padded(scrambled.size() + kInputSlack, '\0');
     padded.replace(0, scrambled.size(), scrambled);
-    std::string out(scrambled.size() / 2 + 8, '\0');
-    out.resize(
-        unscrambleInto<false>(std::string_view(padded).substr(0, scrambled.size()), out.data()));
+    std::string out(scrambled.size() / 2 + 16, '\0');
+    out.resize(unscrambleInto<false>(padded.data(), scrambled.size(), out.data()));
     return out;
 }
 
@@ -666,7 +874,12 @@ int removeStaleTemporaries(const std::string& path, std::filesystem::file_time_t
 }
 
 // The line buffer has a few bytes behind its 5000 so that the value readers may look ahead.
-TagFile::TagFile() : m_line(std::make_unique<char[]>(kLineBufferSize + kInputSlack)) {}
+// The decoded lines have room for a whole batch and one line more, and a few bytes behind the
+// last so that the value readers may look ahead.
+TagFile::TagFile() : m_plain(std::make_unique<char[]>(kPlainBatch + kLineBufferSize + kLineSlack)) {
+    static_assert(sizeof m_noLine >= kLineSlack);
+    m_ahead.reserve(kMaxAhead);
+}
 
 TagFile::~TagFile() {
     if (m_writing) {
@@ -813,9 +1026,7 @@ bool TagFile::openForRead(const std::string& path) {
     m_inputEnd = 0;
     m_reading = true;
     m_fileEnded = false;
-    m_lineNumber = 0;
-    m_lineLength = 0;
-    m_pos = 0;
+    startLines();
     return true;
 }
 
@@ -828,9 +1039,7 @@ void TagFile::openText(std::string_view text) {
     m_inputEnd = text.size();
     m_reading = true;
     m_fileEnded = true;
-    m_lineNumber = 0;
-    m_lineLength = 0;
-    m_pos = 0;
+    startLines();
 }
 
 bool TagFile::close() {
@@ -896,6 +1105,17 @@ void TagFile::abandon() {
     m_writing = false;
 }
 
+void TagFile::startLines() {
+    m_ahead.clear();
+    m_aheadNext = 0;
+    m_plainUsed = 0;
+    m_linesDecoded = 0;
+    m_lineNumber = 0;
+    m_line = m_noLine;
+    m_lineLength = 0;
+    m_pos = 0;
+}
+
 bool TagFile::isOpen() const {
     return m_reading || m_writing;
 }
@@ -924,84 +1144,100 @@ bool TagFile::refill() {
     return got;
 }
 
-// Takes up to 4999 bytes, through the first line feed, like a fixed line buffer would; a
-// longer line goes on as the next one.
-bool TagFile::nextRawLine(std::string_view& raw) {
-    if (!m_reading) {
-        return false;
-    }
-    if (m_inputEnd - m_inputPos < kMaxLine) {
-        refill();
-    }
-    const size_t avail = m_inputEnd - m_inputPos;
-    if (avail == 0) {
-        return false;
-    }
-    const char* start = m_input.data() + m_inputPos;
-    const size_t window = std::min(avail, kMaxLine);
-#if defined(__SSE2__)
-    // Lines are short, so a search in place beats a call per line; the input's slack keeps the
-    // last block readable.
-    size_t length = window;
-    for (size_t k = 0; k < window; k += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + k));
-        const auto found =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))));
-        if (found != 0) {
-            const size_t at = k + static_cast<size_t>(__builtin_ctz(found));
-            if (at < window) {
-                length = at + 1;
-            }
+// Lines are decoded a batch ahead of their reading: the decoder runs in a loop of its own over
+// the input, one call per line, and the readers take lines that are ready. Each line takes the
+// input up to its first line feed, at most 4999 bytes, like a fixed line buffer would; a longer
+// line goes on as the next one.
+bool TagFile::decodeAhead() {
+    m_ahead.clear();
+    m_aheadNext = 0;
+    m_plainUsed = 0;
+    while (m_plainUsed < kPlainBatch && m_ahead.size() < kMaxAhead) {
+        if (m_inputEnd - m_inputPos < kMaxLine) {
+            refill();
+        }
+        const size_t avail = m_inputEnd - m_inputPos;
+        if (avail == 0) {
             break;
         }
-    }
-#else
-    const void* nl = std::memchr(start, '\n', window);
-    const size_t length =
-        nl ? static_cast<size_t>(static_cast<const char*>(nl) - start) + 1 : window;
+        const std::string_view window(m_input.data() + m_inputPos, std::min(avail, kMaxLine));
+        ++m_linesDecoded;
+        char* out = m_plain.get() + m_plainUsed;
+        size_t length = 0;
+        size_t rawLength = 0;
+#if defined(CORVANE_AVX2_DISPATCH)
+        // The common line straight to the one-pass decoder; the first line may carry a byte
+        // order mark, so it takes the general way.
+        if (!(kHaveAvx2 && m_linesDecoded > 1 && isScrambledLine(window) &&
+              unscrambleShortLine(reinterpret_cast<const unsigned char*>(window.data()),
+                                  window.size(), out, length, rawLength)))
 #endif
-    raw = std::string_view(start, length);
-    m_inputPos += length;
+        {
+            rawLength = decodeLine(window, out, length);
+        }
+        m_inputPos += rawLength;
+        out[length] = '\0'; // the value readers stop at it
+        m_ahead.push_back({static_cast<uint32_t>(m_plainUsed), static_cast<uint32_t>(length)});
+        m_plainUsed += length + 1;
+    }
+    return !m_ahead.empty();
+}
+
+// The next decoded line, decoding a batch when none is left; kept in line in the readers.
+[[gnu::always_inline]] inline bool TagFile::nextLine() {
+    m_pos = 0;
+    if (m_aheadNext == m_ahead.size() && !decodeAhead()) [[unlikely]] {
+        m_line = m_noLine;
+        m_lineLength = 0;
+        m_error = "Premature end of file";
+        return false;
+    }
+    const AheadLine& next = m_ahead[m_aheadNext++];
+    m_line = m_plain.get() + next.offset;
+    m_lineLength = next.length;
+    ++m_lineNumber;
     return true;
 }
 
 bool TagFile::readLine() {
-    m_pos = 0;
-    std::string_view raw;
-    if (!nextRawLine(raw)) {
-        m_lineLength = 0;
-        m_line[0] = '\0';
-        m_error = "Premature end of file";
-        return false;
-    }
-    ++m_lineNumber;
-    decodeLine(raw);
-    return true;
+    return nextLine();
 }
 
-void TagFile::decodeLine(std::string_view raw) {
+size_t TagFile::decodeLine(std::string_view window, char* out, size_t& length) {
     // A byte order mark that an editor put before the first line is no part of the header.
-    if (m_lineNumber == 1 && raw.substr(0, 3) == "\xEF\xBB\xBF") {
-        raw.remove_prefix(3);
+    size_t skipped = 0;
+    if (m_linesDecoded == 1 && window.substr(0, 3) == "\xEF\xBB\xBF") {
+        window.remove_prefix(3);
+        skipped = 3;
     }
-    // Lines are C text: nothing after a NUL byte counts (the decoder sees to that itself).
-    if (isScrambledLine(raw)) {
-        m_lineLength = unscrambleInto<true>(raw, m_line.get());
-    } else {
-        if (const void* nul = std::memchr(raw.data(), '\0', raw.size())) {
-            raw = raw.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - raw.data()));
+    // Lines are C text: nothing after a NUL byte counts (the decoder sees to that itself). A
+    // scrambled line's end is found by its decoder, on the way.
+    if (isScrambledLine(window)) {
+        size_t rawLength = 0;
+#if defined(CORVANE_AVX2_DISPATCH)
+        if (kHaveAvx2 && unscrambleShortLine(reinterpret_cast<const unsigned char*>(window.data()),
+                                             window.size(), out, length, rawLength)) {
+            return skipped + rawLength;
         }
-        while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r')) {
-            raw.remove_suffix(1);
-        }
-        std::memcpy(m_line.get(), raw.data(), raw.size());
-        m_lineLength = raw.size();
+#endif
+        length = unscrambleInto<true>(window.data(), window.size(), out, 0, &rawLength);
+        return skipped + rawLength;
     }
-    m_line[m_lineLength] = '\0'; // the value readers stop at it
+    const size_t rawLength = lineLengthIn(window.data(), window.size());
+    std::string_view raw = window.substr(0, rawLength);
+    if (const void* nul = std::memchr(raw.data(), '\0', raw.size())) {
+        raw = raw.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - raw.data()));
+    }
+    while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r')) {
+        raw.remove_suffix(1);
+    }
+    std::memcpy(out, raw.data(), raw.size());
+    length = raw.size();
+    return skipped + rawLength;
 }
 
 int TagFile::readTag() {
-    if (!readLine()) {
+    if (!nextLine()) {
         return -1;
     }
     return tagOfLine();
@@ -1009,27 +1245,31 @@ int TagFile::readTag() {
 
 int TagFile::readTag(Tag expected) {
     const auto i = static_cast<size_t>(expected);
-    m_pos = 0;
-    std::string_view raw;
-    if (i >= static_cast<size_t>(kTagCount) || !nextRawLine(raw)) {
-        return readTag();
+    if (!nextLine()) {
+        return -1;
     }
-    ++m_lineNumber;
-    // Most lines of a block carry the tag the block expects, and a scrambled "tag: " always
-    // looks the same: such a beginning is known without decoding it or looking the name up.
-    const LineStarts& starts = lineStarts();
-    const std::string& scrambled = starts.spacedScrambled[i];
-    if (m_lineNumber > 1 && startsWith(raw, scrambled)) {
-        const std::string& plain = starts.spaced[i];
-        std::memcpy(m_line.get(), plain.data(), plain.size());
-        m_lineLength =
-            plain.size() + unscrambleInto<true>(raw.substr(scrambled.size()),
-                                                m_line.get() + plain.size(), plain.size());
-        m_line[m_lineLength] = '\0';
-        m_pos = plain.size() - 1; // behind the colon
-        return static_cast<int>(i);
+    // Most lines of a block carry the tag the block expects: such a beginning is known without
+    // looking the name up. The decoded lines have room behind them for the compare's loads.
+    if (i < static_cast<size_t>(kTagCount)) {
+        const SpacedStart& start = kSpacedStarts[i];
+        if (m_lineLength >= start.length) {
+#if defined(__SSE2__)
+            const __m128i* at = reinterpret_cast<const __m128i*>(m_line);
+            const __m128i* want = reinterpret_cast<const __m128i*>(start.text);
+            const auto same = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(at), _mm_load_si128(want))) |
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(at + 1), _mm_load_si128(want + 1)))
+                    << 16);
+            const bool matches = (same | ~start.mask) == 0xFFFFFFFFu;
+#else
+            const bool matches = std::memcmp(m_line, start.text, start.length) == 0;
+#endif
+            if (matches) {
+                m_pos = start.length - 1; // behind the colon
+                return static_cast<int>(i);
+            }
+        }
     }
-    decodeLine(raw);
     return tagOfLine();
 }
 
@@ -1051,7 +1291,7 @@ int TagFile::tagOfLine() {
 
 bool TagFile::readShort(int16_t& value) {
     int64_t v = 0;
-    if (!parseNumber(m_line.get(), m_pos, v)) {
+    if (!parseNumber(m_line, m_pos, v)) {
         return false;
     }
     value = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(v)));
@@ -1060,7 +1300,7 @@ bool TagFile::readShort(int16_t& value) {
 
 bool TagFile::readInt(int& value) {
     int64_t v = 0;
-    if (!parseNumber(m_line.get(), m_pos, v)) {
+    if (!parseNumber(m_line, m_pos, v)) {
         return false;
     }
     value = static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
@@ -1068,51 +1308,68 @@ bool TagFile::readInt(int& value) {
 }
 
 int TagFile::readInts(int* values, int n) {
-    const char* const text = m_line.get();
+    const char* const text = m_line;
     size_t pos = m_pos;
     int i = 0;
     while (i < n) {
 #if defined(__SSE2__)
-        // The lists are short numbers each behind one space (" 3 0 -2 1"): all of a 16-byte
-        // block's numbers are found from its masks of spaces, minus signs and digits, which
-        // spares the per-byte branches. Anything else (other blanks, a plus, a longer number,
-        // the line's end) goes to parseNumber. The NUL behind the line is no digit, so no
-        // number runs past it, and the buffer has room for the block behind any position.
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
-        const __m128i d = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-        const auto digits = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
-        const auto spaces =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(' '))));
-        const auto minus =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8('-'))));
-        // The commonest run, single digits (" 0 0 1 0"), is taken eight at a time: the pairs
-        // from the block's start that are a space and a digit, less a last one whose number
-        // goes on.
-        const unsigned mismatch = ((spaces ^ 0x5555u) | (digits ^ 0xAAAAu)) | 0x10000u;
-        unsigned pairs = static_cast<unsigned>(__builtin_ctz(mismatch)) / 2;
-        const bool goesOn = pairs < 8 ? (digits >> (2 * pairs) & 1) != 0
-                                      : static_cast<unsigned char>(text[pos + 16] - '0') < 10;
+        // The lists are short numbers each behind one space (" 3 0 -2 1"): all of a block's
+        // numbers are found from its masks of spaces, minus signs and digits, which spares the
+        // per-byte branches. Anything else (other blanks, a plus, a longer number, the line's
+        // end) goes to parseNumber. The NUL behind the line is no digit, so no number runs past
+        // it, and the decoded lines have room for the four blocks (and one byte) behind any
+        // position.
+        const auto* block = reinterpret_cast<const __m128i*>(text + pos);
+        const __m128i c = _mm_loadu_si128(block);
+        const __m128i c1 = _mm_loadu_si128(block + 1);
+        const __m128i c2 = _mm_loadu_si128(block + 2);
+        const __m128i c3 = _mm_loadu_si128(block + 3);
+        const __m128i zeroDigit = _mm_set1_epi8('0');
+        const __m128i d = _mm_sub_epi8(c, zeroDigit);
+        const __m128i d1 = _mm_sub_epi8(c1, zeroDigit);
+        const __m128i d2 = _mm_sub_epi8(c2, zeroDigit);
+        const __m128i d3 = _mm_sub_epi8(c3, zeroDigit);
+        auto digitMask = [](__m128i v) {
+            return static_cast<uint64_t>(static_cast<uint16_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(9)), v))));
+        };
+        auto spaceMask = [](__m128i v) {
+            return static_cast<uint64_t>(
+                static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))));
+        };
+        const uint64_t digits64 =
+            digitMask(d) | digitMask(d1) << 16 | digitMask(d2) << 32 | digitMask(d3) << 48;
+        const uint64_t spaces64 =
+            spaceMask(c) | spaceMask(c1) << 16 | spaceMask(c2) << 32 | spaceMask(c3) << 48;
+        // The commonest run, single digits (" 0 0 1 0"), is taken up to 32 at a time from four
+        // blocks: the pairs from the first block's start that are a space and a digit, less a
+        // last one whose number goes on.
+        const uint64_t mismatch =
+            (spaces64 ^ 0x5555555555555555ull) | (digits64 ^ 0xAAAAAAAAAAAAAAAAull);
+        unsigned pairs = mismatch != 0 ? static_cast<unsigned>(__builtin_ctzll(mismatch)) / 2 : 32;
+        const bool goesOn = pairs < 32 ? (digits64 >> (2 * pairs) & 1) != 0
+                                       : static_cast<unsigned char>(text[pos + 64] - '0') < 10;
         if (pairs > 0 && goesOn) {
             --pairs;
         }
         pairs = std::min(pairs, static_cast<unsigned>(n - i));
         if (pairs >= 2) {
             // Each 16-bit lane holds a space and a digit's value: the value is the high byte.
-            const __m128i v = _mm_srli_epi16(d, 8);
-            const __m128i low = _mm_unpacklo_epi16(v, _mm_setzero_si128());
-            const __m128i high = _mm_unpackhi_epi16(v, _mm_setzero_si128());
-            int* const to = values + i;
             // Whole vectors where the target has room for them, else one by one (a copy loop
             // here would become a call).
-            if (n - i >= 8) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), high);
-            } else {
+            auto put = [](__m128i digitBlock, int* to, unsigned take, bool room) {
+                const __m128i v = _mm_srli_epi16(digitBlock, 8);
+                const __m128i low = _mm_unpacklo_epi16(v, _mm_setzero_si128());
+                const __m128i high = _mm_unpackhi_epi16(v, _mm_setzero_si128());
+                if (room) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), high);
+                    return;
+                }
                 alignas(16) int32_t got[8];
                 _mm_store_si128(reinterpret_cast<__m128i*>(got), low);
                 _mm_store_si128(reinterpret_cast<__m128i*>(got + 4), high);
-                switch (pairs) {
+                switch (take) {
                 case 7:
                     to[6] = got[6];
                     [[fallthrough]];
@@ -1128,34 +1385,77 @@ int TagFile::readInts(int* values, int n) {
                 case 3:
                     to[2] = got[2];
                     [[fallthrough]];
-                default:
+                case 2:
                     to[1] = got[1];
+                    [[fallthrough]];
+                default:
                     to[0] = got[0];
                 }
+            };
+            const __m128i digitBlocks[4] = {d, d1, d2, d3};
+            for (unsigned k = 0; k < 4 && 8 * k < pairs; ++k) {
+                const int at = i + static_cast<int>(8 * k);
+                put(digitBlocks[k], values + at, std::min(8u, pairs - 8 * k), n - at >= 8);
             }
             i += static_cast<int>(pairs);
             pos += 2 * pairs;
             continue;
         }
-        unsigned at = 0;
-        while (i < n && (spaces >> at & 1) != 0) {
-            const unsigned negative = minus >> (at + 1) & 1;
-            const unsigned first = at + 1 + negative;
-            const auto run = static_cast<unsigned>(__builtin_ctz(~(digits >> first)));
-            if (run == 0 || run > 3 || first + run >= 16) {
-                break;
-            }
-            // The run's digits right-aligned in three bytes, leading ones zero.
-            uint32_t w = 0;
-            std::memcpy(&w, text + pos + first, sizeof w);
-            w = ((w - 0x30303030u) & ((1u << (8 * run)) - 1)) << (8 * (3 - run));
-            const int v =
-                static_cast<int>((w & 0xFF) * 100 + (w >> 8 & 0xFF) * 10 + (w >> 16 & 0xFF));
-            values[i++] = negative ? -v : v;
-            at = first + run;
+        const auto digits = static_cast<unsigned>(digits64 & 0xFFFF);
+        const auto spaces = static_cast<unsigned>(spaces64 & 0xFFFF);
+        const auto minus =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8('-'))));
+        // Otherwise the block's numbers of up to three digits, each ending in a space, are
+        // worked out side by side: each byte gets the value of the number whose last digit it
+        // is, and the numbers' last digits pick them out. The block counts up to its first
+        // byte that breaks that form, and up to the space before it.
+        unsigned bad = ~(spaces | digits | minus) & 0xFFFFu;
+        bad |= minus & ~(spaces << 1);                                 // a sign behind no space
+        bad |= minus & ~(digits >> 1);                                 // a sign before no digit
+        bad |= digits & (digits << 1) & (digits << 2) & (digits << 3); // a fourth digit
+        const unsigned before = bad != 0 ? (bad & (0u - bad)) - 1 : 0xFFFFu;
+        const unsigned lastSpace = spaces & before;
+        unsigned ends = 0;
+        if (lastSpace != 0) {
+            const unsigned region = (1u << (31 - __builtin_clz(lastSpace))) - 1;
+            ends = digits & ~(digits >> 1) & region;
         }
-        pos += at;
-        if (at != 0) {
+        if (ends != 0) {
+            const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d);
+            const __m128i isMinus = _mm_cmpeq_epi8(c, _mm_set1_epi8('-'));
+            const __m128i d0 = _mm_and_si128(d, isDigit);
+            const __m128i digit1 = _mm_slli_si128(isDigit, 1);
+            const __m128i dd1 = _mm_slli_si128(d0, 1);
+            const __m128i dd2 = _mm_and_si128(_mm_slli_si128(d0, 2), digit1);
+            // The sign stands just before the number's first digit.
+            const __m128i negative =
+                _mm_or_si128(_mm_slli_si128(isMinus, 1),
+                             _mm_and_si128(_mm_or_si128(_mm_slli_si128(isMinus, 2),
+                                                        _mm_and_si128(_mm_slli_si128(isMinus, 3),
+                                                                      _mm_slli_si128(isDigit, 2))),
+                                           digit1));
+            const __m128i zero = _mm_setzero_si128();
+            alignas(16) int16_t number[16];
+            auto widen = [&](__m128i v0, __m128i v1, __m128i v2, __m128i neg) {
+                const __m128i v =
+                    _mm_add_epi16(_mm_add_epi16(v0, _mm_mullo_epi16(v1, _mm_set1_epi16(10))),
+                                  _mm_mullo_epi16(v2, _mm_set1_epi16(100)));
+                return _mm_sub_epi16(_mm_xor_si128(v, neg), neg);
+            };
+            _mm_store_si128(reinterpret_cast<__m128i*>(number),
+                            widen(_mm_unpacklo_epi8(d0, zero), _mm_unpacklo_epi8(dd1, zero),
+                                  _mm_unpacklo_epi8(dd2, zero),
+                                  _mm_unpacklo_epi8(negative, negative)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(number + 8),
+                            widen(_mm_unpackhi_epi8(d0, zero), _mm_unpackhi_epi8(dd1, zero),
+                                  _mm_unpackhi_epi8(dd2, zero),
+                                  _mm_unpackhi_epi8(negative, negative)));
+            unsigned last = 0;
+            for (unsigned e = ends; e != 0 && i < n; e &= e - 1) {
+                last = static_cast<unsigned>(__builtin_ctz(e));
+                values[i++] = number[last];
+            }
+            pos += last + 1;
             continue;
         }
 #endif
@@ -1171,7 +1471,7 @@ int TagFile::readInts(int* values, int n) {
 
 bool TagFile::readUnsigned(unsigned& value) {
     int64_t v = 0;
-    if (!parseNumber(m_line.get(), m_pos, v)) {
+    if (!parseNumber(m_line, m_pos, v)) {
         return false;
     }
     value = static_cast<unsigned>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
@@ -1180,7 +1480,7 @@ bool TagFile::readUnsigned(unsigned& value) {
 
 bool TagFile::readFlag(uint8_t& value) {
     int64_t v = 0;
-    if (!parseNumber(m_line.get(), m_pos, v)) {
+    if (!parseNumber(m_line, m_pos, v)) {
         return false;
     }
     value = v != 0 ? 1 : 0;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane::storage {
 
@@ -168,7 +169,7 @@ public:
     void skipRestOfLine();
 
     // The current line and the read position in it.
-    std::string_view line() const { return std::string_view(m_line.get(), m_lineLength); }
+    std::string_view line() const { return std::string_view(m_line, m_lineLength); }
     size_t position() const { return m_pos; }
     void setPosition(size_t pos) { m_pos = pos < m_lineLength ? pos : m_lineLength; }
     std::string_view rest() const { return line().substr(m_pos); }
@@ -181,8 +182,10 @@ private:
     void putLine(Tag tag, bool withValue, std::string_view value);
     void flushOutput();
     void noteWriteError(int error);
-    bool nextRawLine(std::string_view& raw);
-    void decodeLine(std::string_view raw);
+    void startLines();
+    bool nextLine();
+    bool decodeAhead();
+    size_t decodeLine(std::string_view window, char* out, size_t& length);
     int tagOfLine();
     bool refill();
 
@@ -206,8 +209,21 @@ private:
     std::string m_tempPath;
     LineForm m_form = LineForm::Scrambled;
 
-    // The line buffer: the current line, plain.
-    std::unique_ptr<char[]> m_line;
+    // Decoded lines, plain, each behind a NUL, and where each begins; the current line is one
+    // of them (or m_noLine at the end of the input).
+    static constexpr size_t kPlainBatch = 16 * 1024;
+    static constexpr size_t kMaxAhead = 1024;
+    struct AheadLine {
+        uint32_t offset;
+        uint32_t length;
+    };
+    std::unique_ptr<char[]> m_plain;
+    size_t m_plainUsed = 0;
+    std::vector<AheadLine> m_ahead;
+    size_t m_aheadNext = 0;
+    int m_linesDecoded = 0;
+    char m_noLine[80] = {};
+    char* m_line = m_noLine;
     size_t m_lineLength = 0;
     size_t m_pos = 0;
     int m_lineNumber = 0;

@@ -190,23 +190,73 @@ TEST(TagFileRead, NumbersOfEveryLengthAndWhatEndsThem) {
 
 TEST(TagFileRead, RowOfSingleDigitsWithOneOddNumberAnywhere) {
     // Rows are mostly single digits, read many at a time; a number of another shape at any
-    // place in the row (across any block boundary) must read as on its own.
+    // place in the row (across any block boundary, and in rows longer than one step takes)
+    // must read as on its own.
     const std::pair<std::string, int> odd[] = {{"12", 12}, {"-3", -3},   {"+4", 4},     {"\t5", 5},
                                                {"  6", 6}, {"789", 789}, {"1234", 1234}};
-    for (const auto& [text, value] : odd) {
-        for (int at = 0; at < 20; ++at) {
-            std::string line = "idxset_line:";
-            std::vector<int> expected;
-            for (int k = 0; k < 20; ++k) {
-                line += " " + (k == at ? text : std::to_string(k % 10));
-                expected.push_back(k == at ? value : k % 10);
+    for (const int count : {20, 40}) {
+        for (const auto& [text, value] : odd) {
+            for (int at = 0; at < count; ++at) {
+                std::string line = "idxset_line:";
+                std::vector<int> expected;
+                for (int k = 0; k < count; ++k) {
+                    line += " " + (k == at ? text : std::to_string(k % 10));
+                    expected.push_back(k == at ? value : k % 10);
+                }
+                TagFile f;
+                f.openText(scrambleLine(line) + "\n");
+                ASSERT_EQ(f.readTag(Tag::idxset_line), static_cast<int>(Tag::idxset_line));
+                int numbers[40] = {};
+                const int got = f.readInts(numbers, count);
+                EXPECT_EQ(std::vector<int>(numbers, numbers + got), expected) << line;
             }
-            TagFile f;
-            f.openText(scrambleLine(line) + "\n");
-            ASSERT_EQ(f.readTag(Tag::idxset_line), static_cast<int>(Tag::idxset_line));
-            int numbers[20] = {};
-            const int got = f.readInts(numbers, 20);
-            EXPECT_EQ(std::vector<int>(numbers, numbers + got), expected) << line;
+        }
+    }
+}
+
+TEST(TagFileRead, ShortLinesDecodeAsTheGeneralDecoderDoes) {
+    // Short clean lines are decoded in one pass: at every length up to past where that pass
+    // gives up, with each line end, and with what makes it give up or stop early (a digit
+    // that is no upper-case hex digit, an odd digit count, a pair that decodes to 0), the
+    // line reads as the general decoder reads it, and the next line starts where it should.
+    const std::string hex = "0123456789ABCDEF";
+    const auto zeroPair = [&](size_t at) {
+        const auto b = static_cast<unsigned char>(kLineKey[at % kLineKey.size()]);
+        return std::string{hex[b >> 4], hex[b & 15]};
+    };
+    for (size_t length = 0; length <= 70; ++length) {
+        std::string plain = "sys_info: ";
+        while (plain.size() < length) {
+            plain += static_cast<char>('a' + plain.size() % 26);
+        }
+        plain.resize(length);
+        const std::string clean = scrambleLine(plain);
+        std::vector<std::string> variants = {clean};
+        if (!clean.empty()) {
+            variants.push_back(clean.substr(0, clean.size() - 1));
+            std::string lower = clean;
+            lower[lower.size() / 2] = 'a';
+            variants.push_back(lower);
+            for (const size_t pair : {length / 2, length - 1}) {
+                std::string zero = clean;
+                zero.replace(2 * pair, 2, zeroPair(pair));
+                variants.push_back(zero);
+            }
+        }
+        for (const std::string& raw : variants) {
+            for (const char* end : {"\n", "\r\n"}) {
+                TagFile f;
+                f.openText(raw + end + "bj_end:\n");
+                ASSERT_TRUE(f.readLine());
+                EXPECT_EQ(f.line(), unscrambleLine(raw)) << raw << " ends " << (end[0] == '\r');
+                EXPECT_EQ(f.readTag(), static_cast<int>(Tag::bj_end)) << raw;
+            }
+            TagFile last;
+            last.openText(raw); // the input's end, no line feed
+            if (!raw.empty()) {
+                ASSERT_TRUE(last.readLine());
+                EXPECT_EQ(last.line(), unscrambleLine(raw)) << raw << " at the end";
+            }
         }
     }
 }
@@ -286,6 +336,33 @@ protected:
     }
     std::filesystem::path m_dir;
 };
+
+TEST_F(TagFileOnDisk, LinesAcrossReadChunksAndDecodedBatches) {
+    // Far more lines and bytes than one read of the file or one batch of decoded lines holds,
+    // of many lengths, scrambled and plain: each reads back whole and in its place.
+    const std::string file = path("many.dat");
+    std::vector<std::string> lines;
+    {
+        TagFile out;
+        ASSERT_TRUE(out.openForWrite(file));
+        for (int i = 0; i < 6000; ++i) {
+            const std::string text(static_cast<size_t>(i * 7 % 300),
+                                   static_cast<char>('a' + i % 26));
+            lines.push_back("sys_info: " + text);
+            out.writeText(Tag::sys_info, text);
+        }
+        ASSERT_TRUE(out.close());
+    }
+    TagFile f;
+    ASSERT_TRUE(f.openForRead(file));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(f.readTag(Tag::sys_info), static_cast<int>(Tag::sys_info)) << i;
+        ASSERT_EQ(f.line(), lines[i]) << i;
+        ASSERT_EQ(f.lineNumber(), static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(f.readTag(), -1);
+    EXPECT_EQ(f.errorText(), "Premature end of file");
+}
 
 TEST_F(TagFileOnDisk, WriteErrorThatClearsBeforeTheCloseFailsTheClose) {
     // The disk refuses bytes while the lines are written, then takes them again (space freed,
