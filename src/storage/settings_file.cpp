@@ -89,9 +89,19 @@ void appendUtf8(std::string& out, uint32_t cp) {
 // The action letter of a stored code. A code that is no action (possible only in a grid that
 // came from outside) is written as the reference table's play, so the file always reads back.
 char storedActionLetter(const ActionGrid& grid, int cell) {
+    // The letters of the five actions, looked up in place of a call per cell.
+    static constexpr std::array<char, kActionCount> kLetters = [] {
+        std::array<char, kActionCount> letters{};
+        letters[kStand] = 'S';
+        letters[kHit] = 'H';
+        letters[kSplit] = 'P';
+        letters[kDouble] = 'D';
+        letters[kSurrender] = 'U';
+        return letters;
+    }();
     const int code = grid[static_cast<size_t>(cell)];
-    return actionLetter(code < kActionCount ? code
-                                            : referenceTableStart()[static_cast<size_t>(cell)]);
+    return code < kActionCount ? kLetters[static_cast<size_t>(code)]
+                               : actionLetter(referenceTableStart()[static_cast<size_t>(cell)]);
 }
 
 // The action code of every byte, -1 for those that are none: only the five upper-case letters
