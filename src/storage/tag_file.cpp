@@ -947,6 +947,7 @@ bool TagFile::openForWrite(const std::string& path, LineForm form) {
     m_writing = true;
     m_writeError = 0;
     m_outUsed = 0;
+    m_outWritten = 0;
     if (m_outCapacity < kWriteChunk + kLineBufferSize * 2) {
         growOutput(kWriteChunk + kLineBufferSize * 2);
     }
@@ -975,11 +976,19 @@ void TagFile::flushOutput() {
     if (!m_out || m_outUsed == 0) {
         return;
     }
+#if defined(__linux__)
+    // The piece's blocks reserved in one step: the file system then need not reserve them page
+    // by page as the bytes arrive. Only a hint: the size still follows the bytes written, and a
+    // file system that cannot do it leaves the write as it was.
+    ::fallocate(fileno(m_out), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(m_outWritten),
+                static_cast<off_t>(m_outUsed));
+#endif
     errno = 0;
     const size_t written = std::fwrite(m_outBuffer.get(), 1, m_outUsed, m_out);
     if (written != m_outUsed || std::ferror(m_out)) {
         noteWriteError(errno);
     }
+    m_outWritten += written;
     m_outUsed = 0;
 }
 

@@ -208,6 +208,7 @@ private:
     std::unique_ptr<char[]> m_outBuffer;
     size_t m_outCapacity = 0;
     size_t m_outUsed = 0;
+    uint64_t m_outWritten = 0; // bytes the file has taken
     bool m_writing = false;
     int m_writeError = 0; // the first failure's errno, 0 while every byte has been taken
     std::string m_failureReason;
