@@ -141,7 +141,14 @@ public:
     void finish(const char* end) { m_size = static_cast<size_t>(end - m_text); }
     // The decimal number and a space, as a list value carries them, at `at`; answers the end.
     static char* number(char* at, int v) {
-        // Most list numbers are byte values: their text comes from a table, in one copy.
+        // Most list numbers are single digits: two characters of known length, so the next
+        // number's place does not wait for a look-up.
+        if (static_cast<unsigned>(v) < 10) {
+            at[0] = static_cast<char>('0' + v);
+            at[1] = ' ';
+            return at + 2;
+        }
+        // Most others are byte values: their text comes from a table, in one copy.
         if (v >= kSmallLow && v <= kSmallHigh) {
             const SmallNumber& small = kSmallNumbers[static_cast<size_t>(v - kSmallLow)];
             std::memcpy(at, small.text, sizeof small.text);
