@@ -1013,8 +1013,9 @@ void TagFile::makeRoom(size_t bytes) {
 
 namespace {
 bool hasLineBreak(std::string_view text) {
-    return std::memchr(text.data(), '\n', text.size()) != nullptr ||
-           std::memchr(text.data(), '\r', text.size()) != nullptr;
+    // An empty view may have no data at all, which memchr may not be given.
+    return !text.empty() && (std::memchr(text.data(), '\n', text.size()) != nullptr ||
+                             std::memchr(text.data(), '\r', text.size()) != nullptr);
 }
 } // namespace
 
