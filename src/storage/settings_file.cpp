@@ -89,9 +89,19 @@ void appendUtf8(std::string& out, uint32_t cp) {
 // The action letter of a stored code. A code that is no action (possible only in a grid that
 // came from outside) is written as the reference table's play, so the file always reads back.
 char storedActionLetter(const ActionGrid& grid, int cell) {
+    // The letters of the five actions, looked up in place of a call per cell.
+    static constexpr std::array<char, kActionCount> kLetters = [] {
+        std::array<char, kActionCount> letters{};
+        letters[kStand] = 'S';
+        letters[kHit] = 'H';
+        letters[kSplit] = 'P';
+        letters[kDouble] = 'D';
+        letters[kSurrender] = 'U';
+        return letters;
+    }();
     const int code = grid[static_cast<size_t>(cell)];
-    return actionLetter(code < kActionCount ? code
-                                            : referenceTableStart()[static_cast<size_t>(cell)]);
+    return code < kActionCount ? kLetters[static_cast<size_t>(code)]
+                               : actionLetter(referenceTableStart()[static_cast<size_t>(cell)]);
 }
 
 // The action code of every byte, -1 for those that are none: only the five upper-case letters
@@ -115,27 +125,44 @@ int actionCodeOfLetter(char c) {
 // names are put together without allocating. Values are far shorter than a line may be.
 class ValueText {
 public:
-    void clear() { m_size = 0; }
-    // The decimal number and a space, as a list value carries them.
-    void number(int v) {
-        // Most list numbers are byte values: their text comes from a table, in one copy.
-        if (v >= kSmallLow && v <= kSmallHigh && m_size + sizeof(SmallNumber::text) <= kRoom) {
-            const SmallNumber& small = kSmallNumbers[static_cast<size_t>(v - kSmallLow)];
-            std::memcpy(m_text + m_size, small.text, sizeof small.text);
-            m_size += small.length;
-            return;
+    // The longest list a line carries (a bet ramp's counts and units), each number at most
+    // eleven characters and a space: the lists fit with room to spare, so their writers need
+    // not check the room number by number.
+    static constexpr size_t kLongestList = 2 * kDeckOptionCount * kRampRows;
+    static constexpr size_t kNumberRoom = 12;
+
+    // The row writers put a value together through a pointer of their own, from start() to
+    // the end they hand to finish(): a size kept in the object would be stored and loaded again
+    // around every character, since a character store may alias it.
+    char* start() {
+        m_size = 0;
+        return m_text;
+    }
+    void finish(const char* end) { m_size = static_cast<size_t>(end - m_text); }
+    // The decimal number and a space, as a list value carries them, at `at`; answers the end.
+    static char* number(char* at, int v) {
+        // Most list numbers are single digits: two characters of known length, so the next
+        // number's place does not wait for a look-up.
+        if (static_cast<unsigned>(v) < 10) {
+            at[0] = static_cast<char>('0' + v);
+            at[1] = ' ';
+            return at + 2;
         }
-        m_size =
-            static_cast<size_t>(std::to_chars(m_text + m_size, m_text + kRoom, v).ptr - m_text);
-        m_text[m_size++] = ' ';
+        // Most others are byte values: their text comes from a table, in one copy.
+        if (v >= kSmallLow && v <= kSmallHigh) {
+            const SmallNumber& small = kSmallNumbers[static_cast<size_t>(v - kSmallLow)];
+            std::memcpy(at, small.text, sizeof small.text);
+            return at + small.length;
+        }
+        char* end = std::to_chars(at, at + kNumberRoom - 1, v).ptr;
+        *end++ = ' ';
+        return end;
     }
     void text(std::string_view t) {
         const size_t n = std::min(t.size(), kRoom - m_size);
         std::memcpy(m_text + m_size, t.data(), n);
         m_size += n;
     }
-    void letter(char c) { m_text[m_size++] = c; }
-    void dropLast() { --m_size; }
     std::string_view view() const { return std::string_view(m_text, m_size); }
 
 private:
@@ -167,7 +194,8 @@ private:
         return table;
     }();
     static constexpr size_t kRoom = TagFile::kLineBufferSize;
-    char m_text[kRoom + 1]; // room for the space even behind a number that filled the rest
+    static_assert(kLongestList * kNumberRoom + sizeof(SmallNumber::text) <= kRoom);
+    char m_text[kRoom];
     size_t m_size = 0;
 };
 
@@ -270,11 +298,11 @@ constexpr std::array<int8_t, kTagCount> kSystemFieldOfTag = rowsByTag(kSystemFie
 void writeCells(TagFile& f, const GameState& gs, ValueText& text) {
     f.writeInt(Tag::events_begin, gs.cell_stats.count());
     for (const CellRecord& c : gs.cell_stats.cells) {
-        text.clear();
-        text.number(c.correct);
-        text.number(c.incorrect);
-        text.number(c.tested);
-        text.dropLast(); // an event line has no space after its last number
+        char* at = text.start();
+        at = ValueText::number(at, c.correct);
+        at = ValueText::number(at, c.incorrect);
+        at = ValueText::number(at, c.tested);
+        text.finish(at - 1); // an event line has no space after its last number
         f.writeValue(Tag::event, text.view());
     }
     f.writeTag(Tag::events_end);
@@ -283,15 +311,15 @@ void writeCells(TagFile& f, const GameState& gs, ValueText& text) {
 void writeActionTables(TagFile& f, const GameState& gs, ValueText& text) {
     f.writeInt(Tag::action_tables_begin, gs.action_table_count());
     for (const ActionTable& t : gs.action_tables) {
-        text.clear();
-        text.number(kTableRowsField);
+        text.finish(ValueText::number(text.start(), kTableRowsField));
         text.text(std::string_view(t.name, strnlen(t.name, sizeof t.name)));
         f.writeValue(Tag::action_table_actions_begin, text.view());
         for (int row = 0; row < kRowCount; ++row) {
-            text.clear();
+            char* at = text.start();
             for (int col = 0; col < kColumnCount; ++col) {
-                text.letter(storedActionLetter(t.actions, cellIndex(row, col)));
+                *at++ = storedActionLetter(t.actions, cellIndex(row, col));
             }
+            text.finish(at);
             f.writeValue(Tag::action_table_action, text.view());
         }
         f.writeTag(Tag::action_table_actions_end);
@@ -300,26 +328,26 @@ void writeActionTables(TagFile& f, const GameState& gs, ValueText& text) {
 }
 
 void writeSystemLine(TagFile& f, const SystemField& field, const CountSystem& s, ValueText& text) {
-    text.clear();
+    char* at = text.start();
     switch (field.kind) {
     case SystemLine::Type:
         f.writeShort(field.tag, s.type);
         return;
     case SystemLine::CardValues:
         for (int8_t v : s.*field.cardValues) {
-            text.number(v);
+            at = ValueText::number(at, v);
         }
         break;
     case SystemLine::PerOption:
         for (int8_t v : s.*field.perOption) {
-            text.number(v);
+            at = ValueText::number(at, v);
         }
         break;
     case SystemLine::BetRamp:
         for (const auto& option : s.bet_ramp) {
             for (const RampRow& r : option) {
-                text.number(r.count);
-                text.number(r.units);
+                at = ValueText::number(at, r.count);
+                at = ValueText::number(at, r.units);
             }
         }
         break;
@@ -332,6 +360,7 @@ void writeSystemLine(TagFile& f, const SystemField& field, const CountSystem& s,
         }
         return;
     }
+    text.finish(at);
     f.writeValue(field.tag, text.view());
 }
 
@@ -353,12 +382,13 @@ void writeIndexSets(TagFile& f, const GameState& gs, ValueText& text) {
         f.writeText(Tag::idxset_begin,
                     std::string_view(set.name, strnlen(set.name, sizeof set.name)));
         for (int row = 0; row < kRowCount; ++row) {
-            text.clear();
+            char* at = text.start();
             for (int col = 0; col < kColumnCount; ++col) {
                 const IndexCell& cell = set.cells[cellIndex(row, col)];
-                text.number(cell.value);
-                text.number(cell.flags);
+                at = ValueText::number(at, cell.value);
+                at = ValueText::number(at, cell.flags);
             }
+            text.finish(at);
             f.writeValue(Tag::idxset_line, text.view());
         }
         f.writeTag(Tag::idxset_end);

@@ -204,42 +204,83 @@ inline void scrambleSixteen(const char* plain, size_t key, char* dest) {
 }
 #endif
 
-// Appends the scrambled form of `plain`, whose first character stands at `position` of its line.
-void appendScrambled(std::string& out, std::string_view plain, size_t position) {
-    const size_t at = out.size();
-    out.resize(at + 2 * plain.size());
-    char* dest = out.data() + at;
-    size_t key = position % kLineKey.size();
+// Writes the scrambled form of `plain`, whose first character stands at `position` of its line,
+// to `dest`; answers the end. Nothing outside the 2 * plain.size() digits is written and nothing
+// outside `plain` is read.
+char* putScrambled(char* dest, std::string_view plain, size_t position) {
+    const size_t n = plain.size();
 #if defined(__SSE2__)
-    size_t i = 0;
-    for (; i + 16 <= plain.size(); i += 16) {
-        scrambleSixteen(plain.data() + i, key, dest);
-        dest += 32;
-        key += 16;
-        if (key >= kLineKey.size()) {
-            key -= kLineKey.size();
+    if (n >= 16) {
+        size_t key = position % kLineKey.size();
+        size_t i = 0;
+        for (; i + 16 <= n; i += 16) {
+            scrambleSixteen(plain.data() + i, key, dest + 2 * i);
+            key += 16;
+            if (key >= kLineKey.size()) {
+                key -= kLineKey.size();
+            }
         }
+        // The rest as the last sixteen characters, again over some already done: no copy of
+        // the rest into a block of its own.
+        if (i < n) {
+            const size_t back = n - 16;
+            scrambleSixteen(plain.data() + back, (position + back) % kLineKey.size(),
+                            dest + 2 * back);
+        }
+        return dest + 2 * n;
     }
-    // The rest through a block of its own, so that no byte past the text is read or written.
-    if (const size_t rest = plain.size() - i; rest > 0) {
-        char block[16] = {};
-        char digits[32];
-        std::memcpy(block, plain.data() + i, rest);
-        scrambleSixteen(block, key, digits);
-        std::memcpy(dest, digits, 2 * rest);
-    }
-#else
+#endif
+    size_t key = position % kLineKey.size();
     for (const char c : plain) {
-        const HexPair& pair = kScrambled[key][static_cast<unsigned char>(c)];
-        dest[0] = pair[0];
-        dest[1] = pair[1];
+        std::memcpy(dest, kScrambled[key][static_cast<unsigned char>(c)].data(), 2);
         dest += 2;
         if (++key == kLineKey.size()) {
             key = 0;
         }
     }
-#endif
+    return dest;
 }
+
+// Appends the scrambled form of `plain`, whose first character stands at `position` of its line.
+void appendScrambled(std::string& out, std::string_view plain, size_t position) {
+    const size_t at = out.size();
+    out.resize(at + 2 * plain.size());
+    putScrambled(out.data() + at, plain, position);
+}
+
+// The beginning of a line, "tag:" or "tag: ", plain and scrambled, padded so that it is copied
+// in one piece of fixed size.
+struct LineStart {
+    char plain[32];
+    char scrambled[64];
+    size_t length; // of the plain form
+};
+static_assert(kLongestTag + 2 <= 32);
+constexpr std::array<LineStart, kTagCount> lineStartsOf(bool spaced) {
+    std::array<LineStart, kTagCount> starts{};
+    for (size_t i = 0; i < kTagCount; ++i) {
+        LineStart& s = starts[i];
+        const std::string_view name = kTagNames[i];
+        size_t k = 0;
+        for (; k < name.size(); ++k) {
+            s.plain[k] = name[k];
+        }
+        s.plain[k++] = ':';
+        if (spaced) {
+            s.plain[k++] = ' ';
+        }
+        s.length = k;
+        for (k = 0; k < s.length; ++k) {
+            const auto b = static_cast<unsigned char>(static_cast<unsigned char>(s.plain[k]) ^
+                                                      static_cast<unsigned char>(kLineKey[k]));
+            s.scrambled[2 * k] = kHexDigits[b >> 4];
+            s.scrambled[2 * k + 1] = kHexDigits[b & 0x0F];
+        }
+    }
+    return starts;
+}
+constexpr std::array<LineStart, kTagCount> kBareLineStarts = lineStartsOf(false);
+constexpr std::array<LineStart, kTagCount> kSpacedLineStarts = lineStartsOf(true);
 
 // Every tag's "tag: " padded to 32 bytes, with the mask of the bytes that count.
 struct SpacedStart {
@@ -263,24 +304,6 @@ constexpr std::array<SpacedStart, kTagCount> kSpacedStarts = [] {
     }
     return starts;
 }();
-
-// The beginnings of every line, "tag:" and "tag: ", plain and scrambled, made once.
-struct LineStarts {
-    std::array<std::string, kTagCount> bare, spaced, bareScrambled, spacedScrambled;
-};
-const LineStarts& lineStarts() {
-    static const LineStarts starts = [] {
-        LineStarts s;
-        for (size_t i = 0; i < kTagCount; ++i) {
-            s.bare[i] = std::string(kTagNames[i]) + ":";
-            s.spaced[i] = s.bare[i] + " ";
-            appendScrambled(s.bareScrambled[i], s.bare[i], 0);
-            appendScrambled(s.spacedScrambled[i], s.spaced[i], 0);
-        }
-        return s;
-    }();
-    return starts;
-}
 
 // Bytes readable behind every line that the decoder is given, so that it may read whole blocks,
 // and behind every decoded line, for the decoder's whole stores and the value readers' loads.
@@ -916,15 +939,18 @@ bool TagFile::openForWrite(const std::string& path, LineForm form) {
         m_failureReason = systemErrorText(error);
         return false;
     }
-    // Lines gather in m_outText and leave in large pieces: a stream buffer would only copy them
-    // once more on their way.
+    // Lines gather in the output buffer and leave in large pieces: a stream buffer would only
+    // copy them once more on their way.
     std::setvbuf(m_out, nullptr, _IONBF, 0);
     m_finalPath = *target;
     m_form = form;
     m_writing = true;
     m_writeError = 0;
-    m_outText.clear();
-    m_outText.reserve(kWriteChunk + kLineBufferSize * 2);
+    m_outUsed = 0;
+    m_outWritten = 0;
+    if (m_outCapacity < kWriteChunk + kLineBufferSize * 2) {
+        growOutput(kWriteChunk + kLineBufferSize * 2);
+    }
     return true;
 }
 
@@ -932,7 +958,7 @@ void TagFile::openForWriteText(LineForm form) {
     close();
     m_error.clear();
     m_failureReason.clear();
-    m_outText.clear();
+    m_outUsed = 0;
     m_form = form;
     m_writing = true;
     m_writeError = 0;
@@ -947,16 +973,51 @@ void TagFile::noteWriteError(int error) {
 }
 
 void TagFile::flushOutput() {
-    if (!m_out || m_outText.empty()) {
+    if (!m_out || m_outUsed == 0) {
         return;
     }
+#if defined(__linux__)
+    // The piece's blocks reserved in one step: the file system then need not reserve them page
+    // by page as the bytes arrive. Only a hint: the size still follows the bytes written, and a
+    // file system that cannot do it leaves the write as it was.
+    ::fallocate(fileno(m_out), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(m_outWritten),
+                static_cast<off_t>(m_outUsed));
+#endif
     errno = 0;
-    const size_t written = std::fwrite(m_outText.data(), 1, m_outText.size(), m_out);
-    if (written != m_outText.size() || std::ferror(m_out)) {
+    const size_t written = std::fwrite(m_outBuffer.get(), 1, m_outUsed, m_out);
+    if (written != m_outUsed || std::ferror(m_out)) {
         noteWriteError(errno);
     }
-    m_outText.clear();
+    m_outWritten += written;
+    m_outUsed = 0;
 }
+
+void TagFile::growOutput(size_t capacity) {
+    // Not zero-filled: every byte is written before it counts.
+    std::unique_ptr<char[]> grown(new char[capacity + kOutputSlack]);
+    if (m_outUsed > 0) {
+        std::memcpy(grown.get(), m_outBuffer.get(), m_outUsed);
+    }
+    m_outBuffer = std::move(grown);
+    m_outCapacity = capacity;
+}
+
+void TagFile::makeRoom(size_t bytes) {
+    if (m_out) {
+        flushOutput();
+    }
+    if (m_outCapacity - m_outUsed < bytes) {
+        growOutput(std::max({2 * m_outCapacity, m_outUsed + bytes, size_t{64 * 1024}}));
+    }
+}
+
+namespace {
+bool hasLineBreak(std::string_view text) {
+    // An empty view may have no data at all, which memchr may not be given.
+    return !text.empty() && (std::memchr(text.data(), '\n', text.size()) != nullptr ||
+                             std::memchr(text.data(), '\r', text.size()) != nullptr);
+}
+} // namespace
 
 void TagFile::putLine(Tag tag, bool withValue, std::string_view value) {
     if (!m_writing) {
@@ -966,20 +1027,31 @@ void TagFile::putLine(Tag tag, bool withValue, std::string_view value) {
     if (i >= static_cast<size_t>(kTagCount)) {
         return;
     }
-    const LineStarts& starts = lineStarts();
-    // A plain line holding a line break would come back as two lines; scrambled it stays one.
-    const bool plainForm =
-        m_form == LineForm::Plain && value.find_first_of("\r\n") == std::string_view::npos;
-    if (plainForm) {
-        m_outText.append(withValue ? starts.spaced[i] : starts.bare[i]);
-        m_outText.append(value);
-    } else {
-        const std::string& start = withValue ? starts.spacedScrambled[i] : starts.bareScrambled[i];
-        m_outText.append(start);
-        appendScrambled(m_outText, value, start.size() / 2);
+    const LineStart& start = withValue ? kSpacedLineStarts[i] : kBareLineStarts[i];
+    const size_t longest = 2 * (start.length + value.size()) + 1;
+    if (m_outCapacity - m_outUsed < longest) {
+        makeRoom(longest);
     }
-    m_outText.push_back('\n');
-    if (m_out && m_outText.size() >= kWriteChunk) {
+    char* const begin = m_outBuffer.get() + m_outUsed;
+    char* dest = begin;
+    // The starts are copied whole, padding and all, into the buffer's slack; the rest of the
+    // line then overwrites the padding.
+    static_assert(sizeof start.scrambled <= kOutputSlack);
+    // A plain line holding a line break would come back as two lines; scrambled it stays one.
+    if (m_form == LineForm::Plain && !hasLineBreak(value)) {
+        std::memcpy(dest, start.plain, sizeof start.plain);
+        dest += start.length;
+        if (!value.empty()) {
+            std::memcpy(dest, value.data(), value.size());
+        }
+        dest += value.size();
+    } else {
+        std::memcpy(dest, start.scrambled, sizeof start.scrambled);
+        dest = putScrambled(dest + 2 * start.length, value, start.length);
+    }
+    *dest++ = '\n';
+    m_outUsed += static_cast<size_t>(dest - begin);
+    if (m_out && m_outUsed >= kWriteChunk) {
         flushOutput();
     }
 }
@@ -1009,7 +1081,9 @@ void TagFile::writeUnsigned(Tag tag, unsigned value) {
 }
 
 std::string TagFile::takeText() {
-    return std::move(m_outText);
+    std::string text(m_outBuffer.get() ? m_outBuffer.get() : "", m_outUsed);
+    m_outUsed = 0;
+    return text;
 }
 
 bool TagFile::openForRead(const std::string& path) {
@@ -1085,7 +1159,7 @@ bool TagFile::close() {
                 std::filesystem::remove(m_tempPath, ec);
             }
             m_tempPath.clear();
-            m_outText.clear();
+            m_outUsed = 0;
         } else {
             ok = m_writeError == 0;
         }
@@ -1100,7 +1174,7 @@ void TagFile::abandon() {
         std::error_code ec;
         std::filesystem::remove(m_tempPath, ec);
         m_tempPath.clear();
-        m_outText.clear();
+        m_outUsed = 0;
     }
     m_writing = false;
 }

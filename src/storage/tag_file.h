@@ -181,6 +181,8 @@ public:
 private:
     void putLine(Tag tag, bool withValue, std::string_view value);
     void flushOutput();
+    void growOutput(size_t capacity);
+    void makeRoom(size_t bytes);
     void noteWriteError(int error);
     void startLines();
     bool nextLine();
@@ -198,10 +200,15 @@ private:
     bool m_reading = false;
     bool m_fileEnded = false;
 
-    // Writing: lines gather in m_outText and go to the file in large pieces (or stay there for
-    // a write into memory).
+    // Writing: lines gather in m_outBuffer and go to the file in large pieces (or stay there
+    // for a write into memory). The buffer has kOutputSlack bytes behind its capacity, so that a
+    // line's start is copied in one fixed-size piece.
+    static constexpr size_t kOutputSlack = 64;
     std::FILE* m_out = nullptr;
-    std::string m_outText;
+    std::unique_ptr<char[]> m_outBuffer;
+    size_t m_outCapacity = 0;
+    size_t m_outUsed = 0;
+    uint64_t m_outWritten = 0; // bytes the file has taken
     bool m_writing = false;
     int m_writeError = 0; // the first failure's errno, 0 while every byte has been taken
     std::string m_failureReason;

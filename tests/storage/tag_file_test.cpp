@@ -364,6 +364,30 @@ TEST_F(TagFileOnDisk, LinesAcrossReadChunksAndDecodedBatches) {
     EXPECT_EQ(f.errorText(), "Premature end of file");
 }
 
+TEST_F(TagFileOnDisk, LineLongerThanTheWriteBufferReachesTheFileWhole) {
+    // A value of megabytes, more than the writer gathers before it writes, between short lines,
+    // in both forms: the file holds each line as the line's own scrambled or plain form.
+    std::string value(3 * 1024 * 1024 + 5, 'v');
+    for (size_t i = 0; i < value.size(); i += 4099) {
+        value[i] = static_cast<char>('a' + i % 26);
+    }
+    for (const LineForm form : {LineForm::Scrambled, LineForm::Plain}) {
+        const std::string file = path("long.dat");
+        TagFile out;
+        ASSERT_TRUE(out.openForWrite(file, form));
+        out.writeInt(Tag::delay, 7);
+        out.writeText(Tag::sys_info, value);
+        out.writeTag(Tag::bj_end);
+        ASSERT_TRUE(out.close());
+        std::string expected;
+        for (const std::string& plain :
+             {std::string("delay: 7"), "sys_info: " + value, std::string("bj_end:")}) {
+            expected += (form == LineForm::Plain ? plain : scrambleLine(plain)) + "\n";
+        }
+        EXPECT_TRUE(contents(file) == expected) << static_cast<int>(form);
+    }
+}
+
 TEST_F(TagFileOnDisk, WriteErrorThatClearsBeforeTheCloseFailsTheClose) {
     // The disk refuses bytes while the lines are written, then takes them again (space freed,
     // a limit lifted) before the close: the file is still short and must not replace the old.
