@@ -455,10 +455,14 @@ __attribute__((target("avx2"))) bool unscrambleShortLine(const unsigned char* s,
     if (s[digits - 1] == '\r') {
         --digits;
     }
-    // Every byte before `digits` a hex digit, and whole pairs of them.
+    // Whole pairs of hex digits before `digits`. An odd count goes first: a carriage return
+    // just before a line feed at 64 leaves 63, from which no mask of the upper blocks is made.
+    if (digits % 2 != 0) {
+        return false;
+    }
     const uint64_t hexHigh = m2.hex | static_cast<uint64_t>(m3.hex) << 32;
     const uint64_t high = digits == 64 ? 0 : (uint64_t{1} << (digits - 64)) - 1;
-    if (digits % 2 != 0 || hexLow != ~uint64_t{0} || (~hexHigh & high) != 0) {
+    if (hexLow != ~uint64_t{0} || (~hexHigh & high) != 0) {
         return false;
     }
     uint64_t zeros = decodeBlock(c0, 0, out);
